@@ -1,0 +1,37 @@
+// The executable's command line: options of the game run and the tool sub-commands.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brimvale {
+
+struct CommandLine {
+    bool showVersion = false;
+    bool showHelp = false;
+    // Overrides the per-user data directory.
+    std::string dataDir;
+    // No window and no rendering: for tests, bots and servers.
+    bool headless = false;
+    // Stop after this many frames (0: run until quit).
+    std::int64_t frames = 0;
+    std::optional<std::uint32_t> seed;
+    // `tool NAME ARGS...`: the tool's name and its own arguments.
+    std::string tool;
+    std::vector<std::string> toolArgs;
+};
+
+struct ParseResult {
+    CommandLine commandLine;
+    // Empty when the command line is valid.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string UsageText();
+
+}  // namespace brimvale

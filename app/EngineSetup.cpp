@@ -1,0 +1,27 @@
+#include "app/EngineSetup.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/prefs/SqliteStore.h"
+#include "game/core/Utility.h"
+
+namespace brimvale {
+
+EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile) {
+    EngineSetup setup;
+    setup.dataDirectory = engine::DataDirectory::Resolve(commandLine.dataDir);
+    bool keepsFiles = !setup.dataDirectory.empty();
+    if (logToFile && keepsFiles) engine::Log::SetFile(engine::DataDirectory::LogFilePath(setup.dataDirectory));
+    engine::EngineConfig config;
+    // Without a data directory the run keeps its preferences in memory only.
+    if (keepsFiles) config.prefs = engine::SqliteStore::Open(setup.dataDirectory + "prefs.sqlite3");
+    config.dataDirectory = setup.dataDirectory;
+    config.deviceId = engine::DeviceId::LoadOrCreate(setup.dataDirectory);
+    config.randomSeed = commandLine.seed.value_or(0);
+    setup.engine = std::make_unique<engine::Engine>(std::move(config));
+    VUzizuzezo::Utility::ResetCache();
+    return setup;
+}
+
+}  // namespace brimvale

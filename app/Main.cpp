@@ -1,0 +1,47 @@
+#include "app/Main.h"
+
+#include <ostream>
+
+#include "app/CommandLine.h"
+#include "app/EngineSetup.h"
+#include "app/GameRun.h"
+#include "app/tools/ProfileTool.h"
+#include "app/tools/PrefsTool.h"
+#include "app/tools/SavefileTool.h"
+
+namespace brimvale {
+namespace {
+
+constexpr const char* VERSION = BRIMVALE_VERSION;
+
+int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    EngineSetup setup = CreateEngine(cl, false);
+    if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
+    if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
+    if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
+    err << "unknown tool " << cl.tool << "\n" << UsageText();
+    return 2;
+}
+
+}  // namespace
+
+int RunBrimvale(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        err << "brimvale: " << parsed.error << "\n\n" << UsageText();
+        return 2;
+    }
+    const CommandLine& cl = parsed.commandLine;
+    if (cl.showHelp) {
+        out << UsageText();
+        return 0;
+    }
+    if (cl.showVersion) {
+        out << "brimvale " << VERSION << "\n";
+        return 0;
+    }
+    if (!cl.tool.empty()) return RunTool(cl, out, err);
+    return RunGame(cl);
+}
+
+}  // namespace brimvale

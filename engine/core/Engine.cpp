@@ -1,0 +1,98 @@
+#include "engine/core/Engine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/coroutine/Scheduler.h"
+#include "engine/platform/MainThreadDispatcher.h"
+#include "engine/platform/SystemWallClock.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+// A frame never runs more fixed steps than this, so one long stall cannot snowball.
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : previous_(currentEngine),
+      prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryStore>()),
+      clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemWallClock>()),
+      dispatcher_(std::make_unique<MainThreadDispatcher>()),
+      random_(std::make_unique<Random>(config.randomSeed)),
+      time_(std::make_unique<Time>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scenes_(std::make_unique<SceneManager>()),
+      dataDirectory_(std::move(config.dataDirectory)),
+      deviceId_(std::move(config.deviceId)) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    // Objects go first, while the systems their callbacks use still exist.
+    scenes_->UnloadAll();
+    scheduler_->StopAll();
+    tweens_->KillAll();
+    scenes_.reset();
+    if (currentEngine == this) currentEngine = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) {
+        Log::Error("No engine is running");
+        std::abort();
+    }
+    return *currentEngine;
+}
+
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
+
+void Engine::SetClock(std::unique_ptr<WallClock> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+void Engine::Frame(float unscaledDelta) {
+    time_->BeginFrame(unscaledDelta);
+    dispatcher_->RunPending();
+    scenes_->StartPass();
+    RunFixedSteps();
+    scenes_->StartPass();
+    scenes_->Update();
+    scheduler_->Update();
+    scenes_->UpdateLoading();
+    tweens_->Update();
+    scenes_->LateUpdate();
+    if (render_) render_();
+    scheduler_->EndOfFrame();
+    scenes_->ProcessDestroys();
+}
+
+void Engine::RunFixedSteps() {
+    float step = time_->fixedDeltaTime;
+    fixedAccumulator_ += time_->deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= step && steps < MAX_FIXED_STEPS_PER_FRAME) {
+        time_->BeginFixedStep();
+        scenes_->FixedUpdate();
+        if (physicsStep_) physicsStep_(step);
+        time_->EndFixedStep();
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+    if (steps == MAX_FIXED_STEPS_PER_FRAME) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    scenes_->BroadcastApplicationPause(paused);
+}
+
+}  // namespace engine

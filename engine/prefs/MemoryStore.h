@@ -1,0 +1,27 @@
+// A preference store that keeps its values in memory only: tests, runs that keep no files, and
+// the fallback when no database can be used.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/KeyValueStore.h"
+
+namespace engine {
+
+class MemoryStore final : public KeyValueStore {
+public:
+    std::optional<PrefValue> Get(const std::string& key) const override;
+    void Set(const std::string& key, const PrefValue& value) override;
+    void Delete(const std::string& key) override;
+    void DeleteAll() override;
+    std::vector<std::pair<std::string, PrefValue>> All() const override;
+
+private:
+    std::map<std::string, PrefValue> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Small helpers the game's screens and gameplay share: in-place shuffling with the shared
+// generator and alpha changes on anything coloured.
+#pragma once
+
+#include <concepts>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/math/Color.h"
+
+// Anything with a readable and writable colour (UI images, texts).
+template <typename G>
+concept Colored = requires(G& graphic, const G& constGraphic, engine::Color color) {
+    { constGraphic.GetColor() } -> std::convertible_to<engine::Color>;
+    graphic.SetColor(color);
+};
+
+class ExtensionMethods {
+public:
+    ExtensionMethods() = delete;
+
+    // The shared generator every shuffle draws from, so a seeded run repeats.
+    static engine::Random& rng();
+
+    // Shuffles in place: for n from the length down to 2, swaps element n - 1 with a uniformly
+    // drawn element in [0, n - 1].
+    template <typename T>
+    static void Shuffle(std::vector<T>& list);
+
+    // Keeps red, green and blue and replaces alpha.
+    static void SetAlpha(engine::Color& color, float alpha) { color.a = alpha; }
+    template <Colored G>
+    static void SetAlpha(G& graphic, float alpha);
+    template <Colored G>
+    static void SetAlpha(G* graphic, float alpha);
+
+    // Slide distance of panels moved in and out of view.
+    inline static float offset = 1.0f;
+};
+
+template <typename T>
+void ExtensionMethods::Shuffle(std::vector<T>& list) {
+    int n = static_cast<int>(list.size());
+    engine::Random& generator = rng();
+    while (n > 1) {
+        int k = generator.Range(0, n);
+        --n;
+        using std::swap;
+        swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+    }
+}
+
+template <Colored G>
+void ExtensionMethods::SetAlpha(G& graphic, float alpha) {
+    engine::Color color = graphic.GetColor();
+    color.a = alpha;
+    graphic.SetColor(color);
+}
+
+template <Colored G>
+void ExtensionMethods::SetAlpha(G* graphic, float alpha) {
+    if (graphic) SetAlpha(*graphic, alpha);
+}

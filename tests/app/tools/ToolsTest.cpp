@@ -1,0 +1,138 @@
+// The QA tools of the executable, run in-process against a scratch data directory.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "engine/app/HeadlessHarness.h"
+#include "game/core/Utility.h"
+#include "game/data/ISaveData.h"
+#include "game/data/SaveGameManager.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+struct RunResult {
+    int code = 0;
+    std::string out;
+    std::string err;
+};
+
+class ToolsTest : public ::testing::Test {
+protected:
+    RunResult Run(std::vector<std::string> args) {
+        args.push_back("--data-dir");
+        args.push_back(dir_.Path().string());
+        std::ostringstream out;
+        std::ostringstream err;
+        RunResult result;
+        result.code = brimvale::RunBrimvale(args, out, err);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+    nlohmann::json Profile() { return nlohmann::json::parse(Run({"tool", "profile"}).out); }
+
+    test::TempDirectory dir_;
+};
+
+TEST_F(ToolsTest, ProfileShowsDefaultsThenStoredValues) {
+    nlohmann::json fresh = Profile();
+    EXPECT_EQ(fresh["level"], 0);
+    EXPECT_EQ(fresh["hint"], 5);
+    EXPECT_EQ(fresh["sound"], 1) << "booleans print as stored";
+    EXPECT_EQ(fresh["music"], 0);
+    EXPECT_EQ(fresh["gameData"], "");
+    EXPECT_EQ(fresh["StarMultipleCount"], 3);
+
+    ASSERT_EQ(Run({"tool", "prefs", "set", "level", "7"}).code, 0);
+    ASSERT_EQ(Run({"tool", "prefs", "set", "gameData", "{\"remainTime\":3}"}).code, 0);
+    nlohmann::json stored = Profile();
+    EXPECT_EQ(stored["level"], 7) << "the value survives the process that wrote it";
+    EXPECT_EQ(stored["gameData"], "{\"remainTime\":3}");
+}
+
+TEST_F(ToolsTest, PrefsListGetSetDelete) {
+    ASSERT_EQ(Run({"tool", "prefs", "set", "diamond", "250"}).code, 0);
+    ASSERT_EQ(Run({"tool", "prefs", "set", "note", "hello world"}).code, 0);
+    ASSERT_EQ(Run({"tool", "prefs", "set", "big", "99999999999"}).code, 0);
+    EXPECT_EQ(Run({"tool", "prefs", "get", "diamond"}).out, "250\n");
+    EXPECT_EQ(Run({"tool", "prefs", "list"}).out,
+              "big\tstring\t99999999999\ndiamond\tint\t250\nnote\tstring\thello world\n");
+    ASSERT_EQ(Run({"tool", "prefs", "delete", "diamond"}).code, 0);
+    RunResult missing = Run({"tool", "prefs", "get", "diamond"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("diamond"), std::string::npos);
+    EXPECT_EQ(Run({"tool", "prefs", "frobnicate"}).code, 2);
+}
+
+TEST_F(ToolsTest, SavefileReportsMissingFiles) {
+    nlohmann::json report = nlohmann::json::parse(Run({"tool", "savefile"}).out);
+    for (const char* name : {"umjsqjzqoanppxombbnweitsgxw", "_umjsqjzqoanppxombbnweitsgxw",
+                             "jbbtlaqlejlejxqlbzmsfuosd", "_jbbtlaqlejlejxqlbzmsfuosd"}) {
+        ASSERT_TRUE(report.contains(name)) << name;
+        EXPECT_EQ(report[name]["exists"], false) << name;
+    }
+}
+
+class CountRecord final : public VUzizuzezo::ISaveData {
+public:
+    nlohmann::ordered_json GetData() override { return {{"count", 3}}; }
+    void SetData(const std::string&) override {}
+    void RegisterSaveData() override { VUzizuzezo::SaveGameManager::I().RegisterMandatoryData("ads", *this); }
+    bool DataChanged() const override { return true; }
+    void SetDataChanged(bool) override {}
+};
+
+TEST_F(ToolsTest, SavefileDecodesWhatTheGameWrote) {
+    // The first run gives the data directory its device identifier.
+    ASSERT_EQ(Run({"tool", "profile"}).code, 0);
+    std::ifstream idFile(dir_.File("device-id"));
+    std::string deviceId;
+    idFile >> deviceId;
+    {
+        engine::HarnessOptions options;
+        options.dataDirectory = dir_.WithSlash();
+        options.deviceId = deviceId;
+        engine::HeadlessHarness harness(std::move(options));
+        VUzizuzezo::Utility::ResetCache();
+        CountRecord record;
+        auto& manager = VUzizuzezo::SaveGameManager::I();
+        manager.UnregisterAll();
+        record.RegisterSaveData();
+        manager.Save();
+        manager.Save();
+        manager.UnregisterAll();
+    }
+    nlohmann::json report = nlohmann::json::parse(Run({"tool", "savefile"}).out);
+    nlohmann::json expected = {{"_keys", {"ads"}}, {"_values", {"{\"count\":3}"}}};
+    EXPECT_EQ(report["umjsqjzqoanppxombbnweitsgxw"]["container"], expected);
+    EXPECT_EQ(report["_umjsqjzqoanppxombbnweitsgxw"]["container"], expected) << "the backup of the first save";
+    EXPECT_EQ(report["jbbtlaqlejlejxqlbzmsfuosd"]["exists"], false);
+}
+
+TEST(CommandLineTest, VersionHelpAndErrors) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(brimvale::RunBrimvale({"--version"}, out, err), 0);
+    EXPECT_EQ(out.str().rfind("brimvale ", 0), 0u);
+    EXPECT_EQ(brimvale::RunBrimvale({"--frames", "many"}, out, err), 2);
+    EXPECT_EQ(brimvale::RunBrimvale({"--bogus"}, out, err), 2);
+    EXPECT_EQ(brimvale::RunBrimvale({"tool"}, out, err), 2);
+}
+
+TEST(CommandLineTest, HeadlessRunStopsAfterItsFrames) {
+    test::TempDirectory dir;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(brimvale::RunBrimvale({"--headless", "--frames", "30", "--data-dir", dir.Path().string()}, out, err), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.sqlite3")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("device-id")));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/DeviceId.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using engine::LogLevel;
+namespace DeviceId = engine::DeviceId;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DeviceIdTest : public ::testing::Test {
+protected:
+    test::TempDirectory directory_;
+    const std::string idPath_ = directory_.File("device-id");
+    test::LogCapture log_;
+};
+
+TEST_F(DeviceIdTest, IsCreatedOnceAndKept) {
+    std::string id = DeviceId::LoadOrCreate(directory_.WithSlash());
+    EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+    EXPECT_EQ(ReadFile(idPath_), id);
+    EXPECT_EQ(DeviceId::LoadOrCreate(directory_.WithSlash()), id);
+    EXPECT_FALSE(std::filesystem::exists(idPath_ + ".tmp"));
+    EXPECT_TRUE(log_.Lines(LogLevel::Warning).empty());
+    EXPECT_TRUE(log_.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(DeviceIdTest, DifferentDirectoriesGetDifferentIds) {
+    test::TempDirectory other;
+    EXPECT_NE(DeviceId::LoadOrCreate(directory_.WithSlash()), DeviceId::LoadOrCreate(other.WithSlash()));
+}
+
+TEST_F(DeviceIdTest, ExistingIdIsRead) {
+    std::ofstream(idPath_) << "0123456789abcdef0123456789abcdef\n";
+    EXPECT_EQ(DeviceId::LoadOrCreate(directory_.WithSlash()), "0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(log_.Lines(LogLevel::Warning).empty());
+}
+
+TEST_F(DeviceIdTest, MalformedIdIsReplaced) {
+    for (const char* malformed : {"", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef",
+                                  "0123456789abcdef0123456789abcdef0", "0123456789abcdeg0123456789abcdef"}) {
+        std::ofstream(idPath_, std::ios::trunc) << malformed;
+        std::string id = DeviceId::LoadOrCreate(directory_.WithSlash());
+        EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+        EXPECT_NE(id, malformed);
+        EXPECT_EQ(ReadFile(idPath_), id);
+        EXPECT_EQ(DeviceId::LoadOrCreate(directory_.WithSlash()), id);
+    }
+    EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 5u);
+}
+
+TEST_F(DeviceIdTest, WithoutADirectoryTheIdIsWellFormedAndStable) {
+    std::string id = DeviceId::LoadOrCreate("");
+    EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+    if (std::filesystem::exists("/etc/machine-id")) {
+        EXPECT_EQ(DeviceId::LoadOrCreate(""), id);
+        EXPECT_EQ(ReadFile("/etc/machine-id").find(id), std::string::npos);
+    }
+}
+
+TEST(DeviceIdHashTest, DerivesFromTheMachineIdByAOneWayHash) {
+    // printf 'brimvale-device-id:00112233445566778899aabbccddeeff' | sha256sum | cut -c1-32
+    EXPECT_EQ(DeviceId::FromMachineId("00112233445566778899aabbccddeeff"), "d6a5a20abbbf498f71589c9609cbfb32");
+    // A message longer than one hash block.
+    EXPECT_EQ(DeviceId::FromMachineId(std::string(100, 'm')), "54bed0e62b5cc16ee4e19a1837785dc5");
+}
+
+TEST(DeviceIdHashTest, WellFormedMeansThirtyTwoLowercaseHexDigits) {
+    EXPECT_TRUE(DeviceId::IsWellFormed("0123456789abcdef0123456789abcdef"));
+    EXPECT_FALSE(DeviceId::IsWellFormed("0123456789abcdef0123456789abcdeF"));
+    EXPECT_FALSE(DeviceId::IsWellFormed(" 0123456789abcdef0123456789abcde"));
+    EXPECT_FALSE(DeviceId::IsWellFormed(""));
+}
+
+}  // namespace
