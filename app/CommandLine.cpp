@@ -14,7 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
 
 // Options that take a value; every other argument starting with "--" is a flag.
 bool TakesValue(const std::string& option) {
-    return option == "--data-dir" || option == "--frames" || option == "--seed";
+    return option == "--data-dir" || option == "--frames" || option == "--seed" || option == "--window" ||
+           option == "--safe-area" || option == "--out";
+}
+
+// "A<sep>B" as two whole numbers, each at least `minimum`.
+bool ParsePair(const std::string& text, char separator, int minimum, int& a, int& b) {
+    auto cut = text.find(separator);
+    if (cut == std::string::npos) return false;
+    return ParseNumber(text.substr(0, cut), a) && ParseNumber(text.substr(cut + 1), b) && a >= minimum &&
+           b >= minimum;
 }
 
 std::string ApplyOption(CommandLine& cl, const std::string& option, const std::string& value) {
@@ -33,6 +42,27 @@ std::string ApplyOption(CommandLine& cl, const std::string& option, const std::s
         cl.seed = seed;
         return {};
     }
+    if (option == "--window") {
+        int w = 0;
+        int h = 0;
+        if (!ParsePair(value, 'x', 1, w, h)) return "--window needs a size like 540x960";
+        cl.windowWidth = w;
+        cl.windowHeight = h;
+        return {};
+    }
+    if (option == "--safe-area") {
+        int top = 0;
+        int bottom = 0;
+        if (!ParsePair(value, ',', 0, top, bottom)) return "--safe-area needs two insets in pixels like 80,40";
+        cl.safeAreaTop = top;
+        cl.safeAreaBottom = bottom;
+        return {};
+    }
+    if (option == "--out") {
+        if (value.empty()) return "--out needs a file";
+        cl.out = value;
+        return {};
+    }
     return "unknown option " + option;
 }
 
@@ -43,6 +73,10 @@ std::string ApplyFlag(CommandLine& cl, const std::string& flag) {
         cl.showHelp = true;
     } else if (flag == "--headless") {
         cl.headless = true;
+    } else if (flag == "--offscreen") {
+        cl.offscreen = true;
+    } else if (flag == "--fullscreen") {
+        cl.fullscreen = true;
     } else {
         return "unknown option " + flag;
     }
@@ -83,7 +117,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (cl.tool.empty() && arg == "tool") {
             if (i + 1 >= args.size()) {
-                result.error = "tool needs a name (profile, prefs, savefile)";
+                result.error = "tool needs a name (profile, prefs, savefile, uisample)";
                 return result;
             }
             cl.tool = args[++i];
@@ -105,6 +139,10 @@ std::string UsageText() {
            "\n"
            "Options:\n"
            "  --data-dir DIR   keep preferences, save files and logs in DIR\n"
+           "  --window WxH     window size in pixels (default 540x960)\n"
+           "  --fullscreen     fill the screen\n"
+           "  --safe-area T,B  simulate notch insets of T and B pixels at the top and bottom\n"
+           "  --offscreen      render without a display\n"
            "  --headless       run without a window or rendering\n"
            "  --frames N       stop after N frames\n"
            "  --seed S         seed the shared random generator\n"
@@ -117,7 +155,8 @@ std::string UsageText() {
            "  tool prefs get KEY                    print one preference\n"
            "  tool prefs set KEY VALUE              store an integer, or text when VALUE is not one\n"
            "  tool prefs delete KEY                 remove a preference\n"
-           "  tool savefile                         show the save files and their backups, decoded\n";
+           "  tool savefile                         show the save files and their backups, decoded\n"
+           "  tool uisample --out FILE.png          render a sample screen of the UI toolkit\n";
 }
 
 }  // namespace brimvale

@@ -15,6 +15,17 @@ struct CommandLine {
     std::string dataDir;
     // No window and no rendering: for tests, bots and servers.
     bool headless = false;
+    // The same rendering without a display (SDL's offscreen driver).
+    bool offscreen = false;
+    bool fullscreen = false;
+    // Window size in pixels; phone-shaped unless given.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Simulated notch insets in pixels, so safe-area layouts can be tried on a desktop.
+    int safeAreaTop = 0;
+    int safeAreaBottom = 0;
+    // Output file of the tools that write one.
+    std::string out;
     // Stop after this many frames (0: run until quit).
     std::int64_t frames = 0;
     std::optional<std::uint32_t> seed;

@@ -9,7 +9,7 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev
           nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 fonts-comfortaa)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/resources/ResourceRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -30,6 +32,8 @@ Engine::Engine(EngineConfig config)
       scheduler_(std::make_unique<Scheduler>()),
       tweens_(std::make_unique<TweenManager>()),
       scenes_(std::make_unique<SceneManager>()),
+      input_(std::make_unique<Input>()),
+      resources_(std::make_unique<ResourceRegistry>()),
       dataDirectory_(std::move(config.dataDirectory)),
       deviceId_(std::move(config.deviceId)) {
     currentEngine = this;
@@ -61,6 +65,7 @@ void Engine::SetClock(std::unique_ptr<WallClock> clock) {
 void Engine::Frame(float unscaledDelta) {
     time_->BeginFrame(unscaledDelta);
     dispatcher_->RunPending();
+    input_->BeginFrame();
     scenes_->StartPass();
     RunFixedSteps();
     scenes_->StartPass();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/prefs/KeyValueStore.h"
 
@@ -18,6 +19,8 @@ class Time;
 class SceneManager;
 class Scheduler;
 class TweenManager;
+class Input;
+class ResourceRegistry;
 
 struct EngineConfig {
     // Preference store; a memory store when empty.
@@ -51,6 +54,9 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     Scheduler& Coroutines() { return *scheduler_; }
     TweenManager& Tweens() { return *tweens_; }
+    ScreenState& GetScreen() { return screen_; }
+    Input& GetInput() { return *input_; }
+    ResourceRegistry& Resources() { return *resources_; }
     const std::string& DataDirectory() const { return dataDirectory_; }
     const std::string& DeviceId() const { return deviceId_; }
 
@@ -77,6 +83,9 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<ResourceRegistry> resources_;
+    ScreenState screen_;
     std::string dataDirectory_;
     std::string deviceId_;
     std::function<void(float)> physicsStep_;
