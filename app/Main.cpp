@@ -8,6 +8,7 @@
 #include "app/tools/ProfileTool.h"
 #include "app/tools/PrefsTool.h"
 #include "app/tools/SavefileTool.h"
+#include "app/tools/UiSampleTool.h"
 
 namespace brimvale {
 namespace {
@@ -19,6 +20,7 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
+    if (cl.tool == "uisample") return RunUiSampleTool(cl, out, err);
     err << "unknown tool " << cl.tool << "\n" << UsageText();
     return 2;
 }

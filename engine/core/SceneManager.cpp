@@ -25,6 +25,10 @@ Scene* SceneManager::LoadScene(const std::string& name) {
     }
     auto scene = std::make_unique<Scene>(name, false);
     builder->second(*scene);
+    if (passDepth_ > 0) {
+        deferredActivation_ = std::move(scene);
+        return deferredActivation_.get();
+    }
     Activate(std::move(scene));
     return active_.get();
 }
@@ -109,7 +113,8 @@ GameObject* SceneManager::FindWithTag(std::string_view tag) const {
 
 template <typename F>
 void SceneManager::ForEachLiveComponent(F&& visit) {
-    for (Scene* scene : LiveScenes()) {
+    ++passDepth_;
+    for (Scene* scene : {persistent_.get(), active_.get()}) {
         // Index loops: callbacks may create objects and components as the pass runs.
         for (std::size_t i = 0; i < scene->objects_.size(); ++i) {
             GameObject* object = scene->objects_[i].get();
@@ -121,6 +126,7 @@ void SceneManager::ForEachLiveComponent(F&& visit) {
             }
         }
     }
+    --passDepth_;
 }
 
 void SceneManager::QueueStart(Component& component) { startQueue_.push_back(component.Slot()); }
@@ -149,7 +155,8 @@ void SceneManager::LateUpdate() {
 }
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
-    for (Scene* scene : LiveScenes()) {
+    ++passDepth_;
+    for (Scene* scene : {persistent_.get(), active_.get()}) {
         for (std::size_t i = 0; i < scene->objects_.size(); ++i) {
             GameObject* object = scene->objects_[i].get();
             if (!object || !object->ActiveInHierarchy()) continue;
@@ -159,6 +166,7 @@ void SceneManager::BroadcastApplicationPause(bool paused) {
             }
         }
     }
+    --passDepth_;
 }
 
 void SceneManager::QueueDestroy(Object& object) {
@@ -174,6 +182,7 @@ void SceneManager::QueueDestroy(Object& object) {
 }
 
 void SceneManager::ProcessDestroys() {
+    if (deferredActivation_) Activate(std::move(deferredActivation_));
     // OnDestroy may destroy more; keep going until nothing is queued.
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
@@ -194,6 +203,10 @@ void SceneManager::ProcessDestroys() {
 }
 
 void SceneManager::DestroyNow(GameObject& object) {
+    if (passDepth_ > 0) {
+        QueueDestroy(object);
+        return;
+    }
     object.MarkDestroyingRecursive();
     std::vector<GameObject*> tree{&object};
     for (std::size_t i = 0; i < tree.size(); ++i) {

@@ -31,7 +31,9 @@ public:
     void Register(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const { return builders_.contains(name); }
 
-    // Replaces the active scene at once. An unknown name logs an error and changes nothing.
+    // Replaces the active scene at once, or, when called from a callback pass (a button's
+    // click, an Update), builds it now and activates it at the end of the frame, so the pass
+    // never runs on objects already freed. An unknown name logs an error and changes nothing.
     Scene* LoadScene(const std::string& name);
     // Builds the scene over the next frame while the current one keeps running; it replaces
     // the active scene once its activation is allowed. Null for an unknown name.
@@ -57,6 +59,7 @@ public:
     void BroadcastApplicationPause(bool paused);
 
     void QueueDestroy(Object& object);
+    // Inside a callback pass the object is only marked and goes at the end of the frame.
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void MoveToPersistent(GameObject& object);
@@ -83,6 +86,10 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<PendingLoad> loads_;
+    // A scene built by LoadScene during a pass, activated at the end of the frame.
+    std::unique_ptr<Scene> deferredActivation_;
+    // Callback passes running now; structural changes wait while it is above zero.
+    int passDepth_ = 0;
     std::vector<std::shared_ptr<ObjectSlot>> destroyQueue_;
     std::vector<std::shared_ptr<ObjectSlot>> startQueue_;
 };

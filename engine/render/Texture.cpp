@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/GlContext.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height, const std::vector<std::uint8_t>& pixels, bool linearFilter)
@@ -19,7 +21,8 @@ Texture::Texture(int width, int height, const std::vector<std::uint8_t>& pixels,
 }
 
 Texture::~Texture() {
-    if (id_ != 0) glDeleteTextures(1, &id_);
+    // Without a context the driver has already reclaimed the texture with it.
+    if (id_ != 0 && GlContextCurrent()) glDeleteTextures(1, &id_);
 }
 
 Texture::Texture(Texture&& other) noexcept
@@ -27,7 +30,7 @@ Texture::Texture(Texture&& other) noexcept
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this == &other) return *this;
-    if (id_ != 0) glDeleteTextures(1, &id_);
+    if (id_ != 0 && GlContextCurrent()) glDeleteTextures(1, &id_);
     id_ = std::exchange(other.id_, 0);
     width_ = other.width_;
     height_ = other.height_;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Find.h"
 
 namespace {
 
@@ -60,6 +61,34 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveSceneChanges) {
     EXPECT_TRUE(childRef);
     EXPECT_EQ(&childRef->GetScene(), &scenes_.PersistentScene());
     EXPECT_TRUE(engine::GameObject::Find("Keeper"));
+}
+
+// Loads a scene, or destroys its own object at once, from inside its Update.
+struct Disruptor : engine::Component {
+    explicit Disruptor(bool loadScene) : load(loadScene) {}
+    void Update() override {
+        ++updates;
+        if (load) {
+            engine::Engine::Current().Scenes().LoadScene("Next");
+        } else {
+            engine::DestroyImmediate(GetGameObject());
+        }
+    }
+    bool load = true;
+    int updates = 0;
+};
+
+TEST_F(SceneManagerTest, ChangesMadeDuringAPassWaitForTheEndOfTheFrame) {
+    scenes_.Register("Next", [](engine::Scene& scene) { scene.CreateObject("Arrived"); });
+    engine::GameObject& loader = engine::GameObject::Create("Loader");
+    loader.AddComponent<Disruptor>(true);
+    engine::GameObject& bystander = engine::GameObject::Create("Bystander");
+    auto& later = bystander.AddComponent<Disruptor>(false);
+    engine::Ref<Disruptor> laterRef(later);
+    Step();
+    EXPECT_EQ(scenes_.ActiveScene().Name(), "Next");
+    EXPECT_TRUE(engine::GameObject::Find("Arrived"));
+    EXPECT_FALSE(laterRef) << "the old scene is gone after the frame";
 }
 
 TEST_F(SceneManagerTest, UnknownSceneChangesNothing) {

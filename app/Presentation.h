@@ -1,0 +1,51 @@
+// Everything a run shows and plays: the graphics device (window or offscreen), the 3D and UI
+// renderers drawn each frame in that order, and the sound card. Headless runs have none.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class AudioDevice;
+class Engine;
+class GraphicsDevice;
+class SceneRenderer;
+class UiRenderer;
+}  // namespace engine
+
+namespace brimvale {
+
+class Presentation {
+public:
+    // Null with `error` set when no window or offscreen context could be made.
+    static std::unique_ptr<Presentation> Create(const CommandLine& commandLine, bool withAudio, std::string& error);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    // Draws the engine's scenes at the end of each of its frames and shows them; the first
+    // frame's delay after `launch` is logged.
+    void Attach(engine::Engine& engine,
+                std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now());
+    void OnResized();
+    engine::GraphicsDevice& Device() { return *device_; }
+    engine::SceneRenderer& Scene() { return *sceneRenderer_; }
+    // Writes the last drawn frame.
+    bool CapturePng(const std::string& path);
+
+private:
+    Presentation() = default;
+    void RenderFrame();
+
+    std::unique_ptr<engine::GraphicsDevice> device_;
+    std::unique_ptr<engine::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<engine::UiRenderer> uiRenderer_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    std::chrono::steady_clock::time_point launch_;
+    bool firstFrameShown_ = false;
+};
+
+}  // namespace brimvale

@@ -1,0 +1,35 @@
+// The corner points of a convex collider, shared by every collider built from the same mesh or
+// point set (a level holds many objects of few kinds). Each collider wraps the shared points
+// in its own small Bullet shape, so each can carry its own scale.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <LinearMath/btVector3.h>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Mesh;
+
+class ConvexHull {
+public:
+    // The hull around `points`: repeated and interior points are dropped.
+    explicit ConvexHull(std::span<const Vector3> points);
+
+    static std::shared_ptr<const ConvexHull> FromPoints(std::span<const Vector3> points);
+    static std::shared_ptr<const ConvexHull> FromMesh(const Mesh& mesh);
+
+    int PointCount() const { return static_cast<int>(points_.size()); }
+    Vector3 Point(int index) const;
+    // The points in Bullet's layout, for the shapes that wrap them.
+    const std::vector<btVector3>& BulletPoints() const { return points_; }
+
+private:
+    std::vector<btVector3> points_;
+};
+
+}  // namespace engine

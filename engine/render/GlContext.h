@@ -1,0 +1,10 @@
+// Whether a GL context is current on this thread: GL objects may only be made or freed then.
+// Objects outliving their context (assets freed after the window closed) skip the free; the
+// driver reclaims them with the context.
+#pragma once
+
+namespace engine {
+
+bool GlContextCurrent();
+
+}  // namespace engine

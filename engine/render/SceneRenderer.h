@@ -1,0 +1,157 @@
+// Draws the live scenes every frame: each enabled camera in order of depth, into the screen
+// target or its render texture. Per camera: a shadow map of the first enabled light fitted to
+// what the camera sees, the meshes lit and shadowed, the outlines, the particles.
+//
+// Meshes are batched: every mesh seen by a camera is one instanced draw whatever the number of
+// objects using it, so a heap of a few mesh kinds costs a handful of draw calls. Every draw is
+// counted in CurrentRenderStats(), which Render resets first.
+//
+// State left for whoever draws next (the UI): the screen target bound with a viewport over all
+// of it; depth test, blending, face culling, stencil and scissor tests off; colour and depth
+// writes on; no program, vertex array or texture bound (texture unit 0 active).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshGpuCache.h"
+#include "engine/render/ParticleBatch.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/ShadowMap.h"
+#include "engine/render/VertexLayout.h"
+#include "engine/render/WorldMatrixCache.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class GameObject;
+class GraphicsDevice;
+class Light;
+class MeshRenderer;
+class Outline;
+class ParticleSystem;
+class Scene;
+
+class SceneRenderer {
+public:
+    // Wall time of the last Render: all of it, and the part spent preparing (gathering,
+    // culling, batching, writing instance data) without calling GL.
+    struct Timings {
+        double prepareSeconds = 0.0;
+        double totalSeconds = 0.0;
+    };
+
+    // Null with `error` set when the shaders do not build on this context.
+    static std::unique_ptr<SceneRenderer> Create(GraphicsDevice& device, std::string& error);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Renders one frame of the current engine's scenes (nothing but a cleared screen without one).
+    void Render();
+
+    const Timings& LastTimings() const { return timings_; }
+    RenderSettings& Settings() { return settings_; }
+    const RenderSettings& Settings() const { return settings_; }
+
+private:
+    struct DrawItem {
+        const MeshGpuCache::Entry* gpu = nullptr;
+        std::size_t group = 0;
+        Matrix4x4 world;
+        Bounds bounds;
+        Material material;
+        Color outlineColor;
+        float outlineWidth = 0.0f;
+        std::uint32_t layerBit = 0;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        bool outlined = false;
+    };
+    // The objects of one mesh within a camera's instance data: plain ones, then outlined ones
+    // (so the opaque draw covers both and the outline draws take the tail), and the casters.
+    struct MeshGroup {
+        const MeshGpuCache::Entry* gpu = nullptr;
+        int plain = 0;
+        int outlined = 0;
+        int casters = 0;
+        std::size_t plainStart = 0;
+        std::size_t outlinedStart = 0;
+        std::size_t casterStart = 0;
+    };
+    struct OutlineOwner {
+        const GameObject* object = nullptr;
+        const Outline* outline = nullptr;
+    };
+    struct Viewport {
+        GLuint framebuffer = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SceneRenderer(GraphicsDevice& device);
+
+    void Gather();
+    void GatherScene(const Scene& scene);
+    void Classify(Component& component);
+    void AddItem(MeshRenderer& renderer);
+    const Outline* OutlineFor(const GameObject& object) const;
+    std::size_t GroupOf(const MeshGpuCache::Entry* gpu);
+    void SortCameras();
+
+    void RenderCamera(Camera& camera);
+    bool ResolveViewport(Camera& camera, Viewport& viewport) const;
+    std::size_t CullVisible(std::uint32_t mask, const Frustum& frustum);
+    ShadowVolume FitShadows(const Camera& camera, std::uint32_t mask);
+    void PlaceCasters(std::uint32_t mask, const ShadowVolume& shadow, std::size_t start);
+    void WriteInstance(const DrawItem& item, std::size_t slot);
+    void UploadInstances();
+    void RenderShadowMap(const ShadowVolume& shadow);
+    void BeginTarget(const Camera& camera, const Viewport& viewport);
+    void DrawOpaque(const Camera& camera, const Matrix4x4& viewProjection, const ShadowVolume& shadow);
+    void DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport);
+    void GatherParticles(std::uint32_t mask);
+    void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection);
+    void DrawGroup(const MeshGroup& group, std::size_t start, int count, int repeat = 1);
+    void ClearScreen();
+    void RestoreState();
+
+    GraphicsDevice& device_;
+    RenderSettings settings_;
+    ShaderLibrary shaders_;
+    MeshGpuCache meshes_;
+    ShadowMap shadowMap_;
+    ParticleBatch particleBatch_;
+    WorldMatrixCache worlds_;
+    GLuint instanceBuffer_ = 0;
+    std::int64_t frames_ = 0;
+    Timings timings_;
+
+    // Per-frame storage, kept between frames so a steady scene allocates nothing.
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<OutlineOwner> outlines_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::vector<Camera*> cameras_;
+    Light* light_ = nullptr;
+    std::vector<DrawItem> items_;
+    std::vector<MeshGroup> groups_;
+    std::vector<std::size_t> visible_;
+    std::vector<Bounds> casterBounds_;
+    std::vector<VertexLayout::MeshInstance> instances_;
+    std::vector<VertexLayout::ParticleInstance> particles_;
+    bool anyOutlined_ = false;
+};
+
+}  // namespace engine

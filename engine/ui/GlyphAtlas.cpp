@@ -1,0 +1,57 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+// Empty texels between images keep linear filtering from bleeding.
+constexpr int GAP = 1;
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
+
+bool GlyphAtlas::Allocate(int w, int h, int& x, int& y) {
+    if (w + GAP > width_ || h + GAP > height_) return false;
+    if (shelfX_ + w + GAP > width_) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + GAP > height_) return false;
+    x = shelfX_ + GAP;
+    y = shelfY_ + GAP;
+    shelfX_ += w + GAP;
+    shelfHeight_ = std::max(shelfHeight_, h + GAP);
+    return true;
+}
+
+void GlyphAtlas::Write(int x, int y, int w, int h, const std::uint8_t* image) {
+    if (x < 0 || y < 0 || x + w > width_ || y + h > height_ || !image) return;
+    for (int row = 0; row < h; ++row) {
+        std::size_t target = static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        std::memcpy(&pixels_[target], image + static_cast<std::ptrdiff_t>(row) * w, static_cast<std::size_t>(w));
+    }
+    if (!Dirty()) {
+        dirtyTop_ = y;
+        dirtyBottom_ = y + h;
+        return;
+    }
+    dirtyTop_ = std::min(dirtyTop_, y);
+    dirtyBottom_ = std::max(dirtyBottom_, y + h);
+}
+
+void GlyphAtlas::MarkClean() {
+    dirtyTop_ = 0;
+    dirtyBottom_ = 0;
+}
+
+void GlyphAtlas::MarkAllDirty() {
+    dirtyTop_ = 0;
+    dirtyBottom_ = height_;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// One channel of glyph images (signed distances) packed in shelves, with the rows changed
+// since the renderer last uploaded them. Rows run top-down in memory, and the renderer keeps
+// that order in the texture, so texture coordinates are row / height.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class GlyphAtlas {
+public:
+    GlyphAtlas(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+
+    // Finds room for a w x h image; false when the atlas is full.
+    bool Allocate(int w, int h, int& x, int& y);
+    // Copies a w x h image (rows top-down) to (x, y).
+    void Write(int x, int y, int w, int h, const std::uint8_t* image);
+
+    bool Dirty() const { return dirtyTop_ < dirtyBottom_; }
+    // Changed rows: [DirtyTop, DirtyBottom).
+    int DirtyTop() const { return dirtyTop_; }
+    int DirtyBottom() const { return dirtyBottom_; }
+    void MarkClean();
+    // Everything uploads again (a new texture).
+    void MarkAllDirty();
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    int dirtyTop_ = 0;
+    int dirtyBottom_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,296 @@
+// Renders small scenes offscreen and checks the pixels where the camera says things are.
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "engine/app/HeadlessHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderLibrary.h"
+
+namespace engine {
+namespace {
+
+constexpr int SIZE = 256;
+
+struct Pixel {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    int Sum() const { return r + g + b; }
+};
+
+class SceneRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        GraphicsConfig config;
+        config.mode = GraphicsMode::Offscreen;
+        config.width = SIZE;
+        config.height = SIZE;
+        device_ = GraphicsDevice::Create(config, deviceError_).release();
+        if (device_) renderer_ = SceneRenderer::Create(*device_, rendererError_).release();
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        delete device_;
+        renderer_ = nullptr;
+        device_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!device_) GTEST_SKIP() << "No offscreen GL context: " << deviceError_;
+        ASSERT_NE(renderer_, nullptr) << rendererError_;
+        // The device told the Screen its size before this engine existed.
+        device_->OnResized();
+        harness_.GetEngine().SetRenderHook([] { renderer_->Render(); });
+        BuildScene();
+    }
+
+    void BuildScene() {
+        GameObject& cameraObject = GameObject::Create("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        cameraObject.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+        cameraObject.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+        camera_ = &cameraObject.AddComponent<Camera>();
+        camera_->backgroundColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
+
+        GameObject& lightObject = GameObject::Create("Light");
+        // Down and towards +z: shadows fall on the +z side of things.
+        lightObject.GetTransform().SetEulerAngles({60.0f, 0.0f, 0.0f});
+        Light& light = lightObject.AddComponent<Light>();
+        light.color = Color::White();
+        light.shadowStrength = 1.0f;
+
+        GameObject& floor = GameObject::Create("Floor");
+        auto& floorRenderer = floor.AddComponent<MeshRenderer>(MeshFactory::Plane(30.0f, 30.0f));
+        floorRenderer.material.color = Color(0.8f, 0.8f, 0.8f);
+        floorRenderer.castShadows = false;
+
+        auto cube = MeshFactory::Cube();
+        red_ = &AddCube(cube, {-2.5f, 0.5f, -2.0f}, Color(0.9f, 0.1f, 0.1f));
+        green_ = &AddCube(cube, {2.5f, 0.5f, -2.0f}, Color(0.1f, 0.8f, 0.1f));
+        blue_ = &AddCube(cube, {0.0f, 0.5f, 2.0f}, Color(0.1f, 0.2f, 0.9f));
+        Outline& outline = green_->AddComponent<Outline>();
+        outline.width = 4.0f;
+        outline.color = Color(1.0f, 1.0f, 0.0f);
+
+        GameObject& burstObject = GameObject::Create("Burst");
+        burstObject.GetTransform().SetPosition({-2.5f, 1.0f, 3.0f});
+        burst_ = &burstObject.AddComponent<ParticleSystem>();
+        burst_->burstCount = 40;
+        burst_->speedMin = burst_->speedMax = 0.0f;
+        burst_->shapeRadius = 0.0f;
+        burst_->startSize = 1.0f;
+        burst_->lifetimeMin = burst_->lifetimeMax = 5.0f;
+        burst_->startColor = burst_->endColor = Color(1.0f, 0.0f, 1.0f);
+    }
+
+    GameObject& AddCube(const std::shared_ptr<Mesh>& mesh, Vector3 position, Color color) {
+        GameObject& object = GameObject::Create("Cube");
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<MeshRenderer>(mesh).material.color = color;
+        return object;
+    }
+
+    void RenderFrame() {
+        harness_.Step();
+        pixels_ = device_->CapturePixels();
+    }
+
+    // The pixel under a world point, found through the camera.
+    Pixel At(Vector3 world, Vector3 screenOffset = {}) const {
+        Vector3 s = camera_->WorldToScreenPoint(world) + screenOffset;
+        int x = static_cast<int>(s.x);
+        int y = SIZE - 1 - static_cast<int>(s.y);
+        std::size_t i = (static_cast<std::size_t>(y) * SIZE + static_cast<std::size_t>(x)) * 4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+
+    static Vector3 Top(const GameObject& cube) { return cube.GetTransform().Position() + Vector3{0.0f, 0.5f, 0.0f}; }
+
+    static GraphicsDevice* device_;
+    static SceneRenderer* renderer_;
+    static std::string deviceError_;
+    static std::string rendererError_;
+
+    HeadlessHarness harness_;
+    Camera* camera_ = nullptr;
+    GameObject* red_ = nullptr;
+    GameObject* green_ = nullptr;
+    GameObject* blue_ = nullptr;
+    ParticleSystem* burst_ = nullptr;
+    std::vector<std::uint8_t> pixels_;
+};
+
+GraphicsDevice* SceneRenderTest::device_ = nullptr;
+SceneRenderer* SceneRenderTest::renderer_ = nullptr;
+std::string SceneRenderTest::deviceError_;
+std::string SceneRenderTest::rendererError_;
+
+TEST_F(SceneRenderTest, ShadersBuildForDesktopAndEmbeddedGl) {
+    for (bool gles : {false, true}) {
+        ShaderLibrary library;
+        std::string error;
+        EXPECT_TRUE(library.Build(gles, error)) << (gles ? "GLSL ES: " : "GLSL: ") << error;
+        EXPECT_TRUE(library.Lit().Valid());
+        EXPECT_NE(library.LitLocations().shadowMap, -1);
+        EXPECT_NE(library.OutlineLocations().viewportSize, -1);
+        EXPECT_NE(library.ParticleLocations().cameraRight, -1);
+    }
+}
+
+TEST_F(SceneRenderTest, ObjectsAppearWhereTheCameraPutsThem) {
+    burst_->Play();
+    RenderFrame();
+    Pixel red = At(Top(*red_));
+    Pixel green = At(Top(*green_));
+    Pixel blue = At(Top(*blue_));
+    EXPECT_GT(red.r, red.g + 80);
+    EXPECT_GT(red.r, red.b + 80);
+    EXPECT_GT(green.g, green.r + 80);
+    EXPECT_GT(green.g, green.b + 80);
+    EXPECT_GT(blue.b, blue.r + 80);
+    EXPECT_GT(blue.b, blue.g + 40);
+    Pixel floor = At({0.0f, 0.0f, -4.0f});
+    EXPECT_GT(floor.Sum(), 300);
+    EXPECT_LT(std::abs(floor.r - floor.b), 30);
+    Pixel particles = At(burst_->GetTransform().Position());
+    EXPECT_GT(particles.r, 200);
+    EXPECT_GT(particles.b, 200);
+    EXPECT_LT(particles.g, 80);
+}
+
+TEST_F(SceneRenderTest, OutlineRingsTheOutlinedObjectOnly) {
+    RenderFrame();
+    // Seen from the centre, a cube right of it shows its left side: its silhouette is the
+    // bottom edge on the left and the top edge on the right. Sample two pixels into the
+    // four-pixel line on both sides, at the middle row.
+    Vector3 centre = green_->GetTransform().Position();
+    Vector3 leftEdge = centre + Vector3{-0.5f, -0.5f, 0.0f};
+    Vector3 rightEdge = centre + Vector3{0.5f, 0.5f, 0.0f};
+    for (Pixel ring : {At(leftEdge, {-2.0f, 0.0f, 0.0f}), At(rightEdge, {2.0f, 0.0f, 0.0f})}) {
+        EXPECT_GT(ring.r, 200);
+        EXPECT_GT(ring.g, 200);
+        EXPECT_LT(ring.b, 60);
+    }
+    Pixel inside = At(Top(*green_));
+    EXPECT_GT(inside.g, inside.r + 80);
+    Vector3 redLeft = red_->GetTransform().Position() + Vector3{-0.5f, 0.5f, 0.0f};
+    Pixel noRing = At(redLeft, {-2.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(noRing.r > 200 && noRing.g > 200 && noRing.b < 60);
+    // Past the line's width the floor shows again.
+    Pixel beyond = At(leftEdge, {-7.0f, 0.0f, 0.0f});
+    EXPECT_GT(beyond.b, 120);
+}
+
+TEST_F(SceneRenderTest, FloorIsDarkerInTheShadowOfACube) {
+    RenderFrame();
+    Vector3 base = blue_->GetTransform().Position();
+    // The light travels towards +z at 30 degrees from the vertical: a unit cube's shadow
+    // reaches about 0.58 past its +z face.
+    Pixel shadowed = At({base.x, 0.0f, base.z + 0.8f});
+    Pixel lit = At({base.x, 0.0f, base.z - 0.8f});
+    EXPECT_LT(shadowed.Sum() + 90, lit.Sum());
+    // Soft but not pitch black: ambient light remains.
+    EXPECT_GT(shadowed.Sum(), 60);
+    MeshRenderer* renderer = blue_->GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    renderer->castShadows = false;
+    RenderFrame();
+    Pixel unshadowed = At({base.x, 0.0f, base.z + 0.8f});
+    EXPECT_NEAR(unshadowed.Sum(), lit.Sum(), 20);
+}
+
+TEST_F(SceneRenderTest, CubesShareOneDrawPerPassAndEveryDrawIsCounted) {
+    burst_->Play();
+    RenderFrame();
+    const RenderStats& stats = CurrentRenderStats();
+    // Shadow map: the cubes (the floor casts none). Opaque: cubes, floor. Outline: stencil
+    // mask and hull of the one outlined cube. Particles: one batch.
+    EXPECT_EQ(stats.drawCalls, 6);
+    // The outline is the silhouette drawn sixteen times, shifted round a circle.
+    EXPECT_EQ(stats.instances, 3 + 3 + 1 + 1 + 16 + 40);
+    for (int i = 0; i < 20; ++i) AddCube(MeshFactory::Cube(), {0.0f, 0.5f, -4.0f}, Color::White());
+    RenderFrame();
+    // Twenty new meshes are twenty new groups in the shadow and opaque passes.
+    EXPECT_EQ(CurrentRenderStats().drawCalls, 6 + 40);
+}
+
+TEST_F(SceneRenderTest, CullingSkipsWhatTheCameraCannotSeeOrIsMaskedOut) {
+    red_->GetTransform().SetPosition({40.0f, 0.5f, 0.0f});
+    green_->SetLayer(5);
+    camera_->cullingMask = ~(1u << 5);
+    RenderFrame();
+    // Only the blue cube is seen (the red one still casts into the shadow volume if near).
+    Pixel atGreen = At(Top(*green_));
+    EXPECT_LT(atGreen.g, atGreen.r + 40);
+    const RenderStats& stats = CurrentRenderStats();
+    EXPECT_EQ(stats.drawCalls, 1 + 2);
+}
+
+TEST_F(SceneRenderTest, SecondCameraDrawsIntoARenderTexture) {
+    auto target = std::make_shared<RenderTexture>(64, 48);
+    GameObject& previewObject = GameObject::Create("Preview");
+    previewObject.GetTransform().SetPosition(Top(*red_) + Vector3{0.0f, 3.0f, 0.0f});
+    previewObject.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Camera& preview = previewObject.AddComponent<Camera>();
+    // Like a preview of one object: its own layer, nothing else in view.
+    red_->SetLayer(3);
+    preview.cullingMask = 1u << 3;
+    preview.depth = -1.0f;
+    preview.targetTexture = target;
+    preview.backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    RenderFrame();
+    ASSERT_TRUE(target->IsCreated());
+    ASSERT_NE(target->ColorTexture(), nullptr);
+    std::vector<std::uint8_t> texels(64 * 48 * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->Framebuffer());
+    glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    device_->BindScreenTarget();
+    // The red cube fills the middle; the corners keep the transparent clear colour.
+    std::size_t centre = (24 * 64 + 32) * 4;
+    EXPECT_GT(texels[centre], texels[centre + 1] + 80);
+    EXPECT_EQ(texels[centre + 3], 255);
+    EXPECT_EQ(texels[3], 0);
+    // The main camera still drew the screen.
+    Pixel green = At(Top(*green_));
+    EXPECT_GT(green.g, green.r + 80);
+}
+
+TEST_F(SceneRenderTest, CapturesPngFiles) {
+    RenderFrame();
+    std::string path = ::testing::TempDir() + "brimvale_render_test.png";
+    ASSERT_TRUE(device_->CapturePng(path));
+    std::ifstream file(path, std::ios::binary);
+    char signature[4] = {};
+    file.read(signature, 4);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::remove(path.c_str());
+    EXPECT_FALSE(device_->CapturePng("/nonexistent-dir/x.png"));
+}
+
+TEST(GraphicsDeviceTest, ReportsAnErrorWhenNoWindowCanBeMade) {
+    // The dummy video driver has no GL at all.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto device = GraphicsDevice::Create(GraphicsConfig{}, error);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(device, nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace engine
