@@ -48,7 +48,7 @@ ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept : id_(std::exchange
 
 ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
     if (this != &other) {
-        Release();
+        if (GlContextCurrent()) Release();
         id_ = std::exchange(other.id_, 0);
     }
     return *this;

@@ -15,44 +15,6 @@
 namespace engine {
 namespace {
 
-std::string VersionPrefix() {
-    if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-}
-
-GLuint Compile(GLenum stage, const char* source) {
-    std::string text = VersionPrefix() + source;
-    const char* pointer = text.c_str();
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &pointer, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    std::string log(1024, '\0');
-    GLsizei length = 0;
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &length, log.data());
-    log.resize(static_cast<std::size_t>(length));
-    Log::Error("UiRenderer: shader does not compile: " + log);
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint Link(GLuint vertex, GLuint fragment) {
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    Log::Error("UiRenderer: shader program does not link");
-    glDeleteProgram(program);
-    return 0;
-}
-
 const void* ByteOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
 void FloatAttribute(GLuint location, GLint components, std::size_t offset) {
@@ -134,12 +96,11 @@ UiRenderer::~UiRenderer() { ReleaseGl(); }
 void UiRenderer::ReleaseGl() {
     // Without a context the driver has reclaimed them with it.
     if (GlContextCurrent()) {
-        if (program_ != 0) glDeleteProgram(program_);
         if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
         if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
         if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
     }
-    program_ = 0;
+    program_ = ShaderProgram();
     vao_ = 0;
     vertexBuffer_ = 0;
     indexBuffer_ = 0;
@@ -157,25 +118,18 @@ const UiMeshBuilder& UiRenderer::BuildMesh() {
 }
 
 bool UiRenderer::EnsureGl() {
-    if (program_ != 0) return true;
+    if (program_.Valid()) return true;
     if (glFailed_) return false;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, UiShaderSource::VERTEX);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, UiShaderSource::FRAGMENT);
-    if (vertex == 0 || fragment == 0) {
-        if (vertex != 0) glDeleteShader(vertex);
-        if (fragment != 0) glDeleteShader(fragment);
+    std::string error;
+    if (!program_.Build("UiRenderer", UiShaderSource::VERTEX, UiShaderSource::FRAGMENT, !epoxy_is_desktop_gl(), error)) {
+        Log::Error(error);
         glFailed_ = true;
         return false;
     }
-    program_ = Link(vertex, fragment);
-    if (program_ == 0) {
-        glFailed_ = true;
-        return false;
-    }
-    screenSizeLocation_ = glGetUniformLocation(program_, "uScreenSize");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uAtlas"), 1);
+    screenSizeLocation_ = program_.Location("uScreenSize");
+    program_.Use();
+    ShaderProgram::Set(program_.Location("uTexture"), 0);
+    ShaderProgram::Set(program_.Location("uAtlas"), 1);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -250,7 +204,7 @@ GLuint UiRenderer::AtlasFor(Font* font) {
 void UiRenderer::DrawBatches() {
     // Atlases first: drawing must not change texture contents between batches.
     for (const UiBatch& batch : mesh_.Batches()) AtlasFor(batch.font);
-    glUseProgram(program_);
+    program_.Use();
     glUniform2f(screenSizeLocation_, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     glBindVertexArray(vao_);
     RenderStats& stats = CurrentRenderStats();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/ui/UiMeshBuilder.h"
 #include "engine/ui/UiTraversal.h"
 
@@ -58,7 +59,7 @@ private:
 
     UiTraversal traversal_;
     UiMeshBuilder mesh_;
-    GLuint program_ = 0;
+    ShaderProgram program_;
     GLuint vao_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
