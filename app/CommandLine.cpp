@@ -117,7 +117,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (cl.tool.empty() && arg == "tool") {
             if (i + 1 >= args.size()) {
-                result.error = "tool needs a name (profile, prefs, savefile, uisample)";
+                result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds)";
                 return result;
             }
             cl.tool = args[++i];
@@ -156,7 +156,8 @@ std::string UsageText() {
            "  tool prefs set KEY VALUE              store an integer, or text when VALUE is not one\n"
            "  tool prefs delete KEY                 remove a preference\n"
            "  tool savefile                         show the save files and their backups, decoded\n"
-           "  tool uisample --out FILE.png          render a sample screen of the UI toolkit\n";
+           "  tool uisample --out FILE.png          render a sample screen of the UI toolkit\n"
+           "  tool sounds                           list every sound clip the game makes\n";
 }
 
 }  // namespace brimvale

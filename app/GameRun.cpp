@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
+#include "game/content/sound/SoundContent.h"
 
 namespace brimvale {
 namespace {
@@ -29,6 +30,7 @@ int RunGame(const CommandLine& commandLine) {
     engine::Time::SetTargetFrameRate(FRAME_RATE);
     engine::Time::SetFixedDeltaTime(FIXED_FRAME_DELTA);
     engine::PhysicsWorld::Install(engine);
+    SoundContent::Install(engine.Resources());
     engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
 
     std::unique_ptr<Presentation> presentation;

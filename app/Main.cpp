@@ -9,6 +9,7 @@
 #include "app/tools/PrefsTool.h"
 #include "app/tools/SavefileTool.h"
 #include "app/tools/UiSampleTool.h"
+#include "game/content/sound/SoundCatalogue.h"
 
 namespace brimvale {
 namespace {
@@ -21,6 +22,10 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
     if (cl.tool == "uisample") return RunUiSampleTool(cl, out, err);
+    if (cl.tool == "sounds") {
+        for (const auto& name : SoundCatalogue::Names()) out << name << "\n";
+        return 0;
+    }
     err << "unknown tool " << cl.tool << "\n" << UsageText();
     return 2;
 }

@@ -116,6 +116,14 @@ TEST_F(ToolsTest, SavefileDecodesWhatTheGameWrote) {
     EXPECT_EQ(report["jbbtlaqlejlejxqlbzmsfuosd"]["exists"], false);
 }
 
+TEST_F(ToolsTest, SoundsListsEveryClipName) {
+    std::string out = Run({"tool", "sounds"}).out;
+    for (const char* name : {"Button2", "Pop Sound", "Short_Whoosh_9", "Win Orchestral", "Ave Maria Main",
+                             "MA_DPmusic_GreatWonder_PianoOnly"}) {
+        EXPECT_NE(out.find(std::string(name) + "\n"), std::string::npos) << name;
+    }
+}
+
 TEST(CommandLineTest, VersionHelpAndErrors) {
     std::ostringstream out;
     std::ostringstream err;

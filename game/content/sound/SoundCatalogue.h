@@ -1,0 +1,18 @@
+// Every sound effect and music track the game plays, made by code so no asset ships with it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+class SoundCatalogue {
+public:
+    static const std::vector<std::string>& Names();
+    static bool IsMusic(const std::string& name);
+    // The clip for `name`; null when the catalogue has no such sound.
+    static std::shared_ptr<engine::AudioClip> Make(const std::string& name);
+};
