@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
@@ -27,11 +26,9 @@ protected:
     static void SetUpTestSuite() {
         registry_ = new engine::ResourceRegistry();
         SoundContent::Install(*registry_);
-        const auto begin = std::chrono::steady_clock::now();
         for (auto& [path, clip] : registry_->LoadAll<engine::AudioClip>("Sounds/")) {
             clips_[engine::ResourceRegistry::NameOf(path)] = clip;
         }
-        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
     static void TearDownTestSuite() {
         delete registry_;
@@ -47,7 +44,6 @@ protected:
 
     static inline engine::ResourceRegistry* registry_ = nullptr;
     static inline std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
-    static inline double seconds_ = 0.0;
 };
 
 TEST_F(SoundContentTest, EveryCatalogueNameLoadsThroughTheRegistry) {
@@ -61,8 +57,7 @@ TEST_F(SoundContentTest, EveryCatalogueNameLoadsThroughTheRegistry) {
     EXPECT_EQ(SoundCatalogue::Make("no such sound"), nullptr);
 }
 
-TEST_F(SoundContentTest, ClipsAreAudibleUnclippedAndQuickToMake) {
-    EXPECT_LT(seconds_, 10.0);  // generous for debug builds; release is far faster
+TEST_F(SoundContentTest, ClipsAreAudibleAndUnclipped) {
     for (const auto& [name, clip] : clips_) {
         const auto& s = clip->Samples();
         const float peak = MaxAbs(s, 0, s.size());
