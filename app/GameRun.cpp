@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
+#include "game/content/objects/ObjectContent.h"
 #include "game/content/sound/SoundContent.h"
 
 namespace brimvale {
@@ -31,6 +32,7 @@ int RunGame(const CommandLine& commandLine) {
     engine::Time::SetFixedDeltaTime(FIXED_FRAME_DELTA);
     engine::PhysicsWorld::Install(engine);
     SoundContent::Install(engine.Resources());
+    ObjectContent::Install(engine.Resources());
     engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
 
     std::unique_ptr<Presentation> presentation;

@@ -8,6 +8,7 @@
 #include "app/tools/ProfileTool.h"
 #include "app/tools/PrefsTool.h"
 #include "app/tools/SavefileTool.h"
+#include "app/tools/ShowcaseTool.h"
 #include "app/tools/UiSampleTool.h"
 #include "game/content/sound/SoundCatalogue.h"
 
@@ -22,6 +23,7 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
     if (cl.tool == "uisample") return RunUiSampleTool(cl, out, err);
+    if (cl.tool == "showcase") return RunShowcaseTool(cl, out, err);
     if (cl.tool == "sounds") {
         for (const auto& name : SoundCatalogue::Names()) out << name << "\n";
         return 0;

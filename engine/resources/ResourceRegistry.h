@@ -32,9 +32,11 @@ public:
         return std::static_pointer_cast<T>(it->second.asset);
     }
 
-    // Every T directly or indirectly under `folder` ("Sounds/"), in the order they were added.
+    // Every T directly or indirectly under `folder` ("Sounds" or "Sounds/"), in the order they
+    // were added. A folder is a whole path segment: "Packs/Pack1" does not reach "Packs/Pack10/".
     template <typename T>
-    std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAll(const std::string& folder) {
+    std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAll(std::string folder) {
+        if (!folder.empty() && folder.back() != '/') folder += '/';
         RunLoaderFor(folder);
         std::vector<std::pair<std::string, std::shared_ptr<T>>> found;
         for (const std::string& path : order_) {

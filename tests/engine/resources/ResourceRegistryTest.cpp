@@ -42,4 +42,20 @@ TEST(ResourceRegistryTest, FolderLoaderRunsOnceOnFirstRead) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(ResourceRegistryTest, FolderNameWithoutSlashIsAWholeSegment) {
+    engine::ResourceRegistry registry;
+    bool tenLoaded = false;
+    registry.SetFolderLoader("Packs/Pack1/", [](engine::ResourceRegistry& r) {
+        r.Add("Packs/Pack1/Apple", std::make_shared<Clip>(Clip{"Apple"}));
+    });
+    registry.SetFolderLoader("Packs/Pack10/", [&tenLoaded](engine::ResourceRegistry& r) {
+        tenLoaded = true;
+        r.Add("Packs/Pack10/Pear", std::make_shared<Clip>(Clip{"Pear"}));
+    });
+    auto found = registry.LoadAll<Clip>("Packs/Pack1");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].first, "Packs/Pack1/Apple");
+    EXPECT_FALSE(tenLoaded);
+}
+
 }  // namespace

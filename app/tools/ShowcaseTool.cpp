@@ -1,0 +1,116 @@
+#include "app/tools/ShowcaseTool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+
+#include "app/Presentation.h"
+#include "app/tools/showcase/KindSheet.h"
+#include "engine/core/Engine.h"
+#include "game/content/objects/ObjectCatalogue.h"
+
+namespace brimvale {
+namespace {
+
+// Pack sheets show this many packs, one per row.
+constexpr int PACKS_PER_SHEET = 6;
+
+std::unique_ptr<Presentation> Offscreen(const CommandLine& commandLine, int width, int height, std::ostream& err) {
+    CommandLine offscreen = commandLine;
+    offscreen.offscreen = true;
+    offscreen.windowWidth = width;
+    offscreen.windowHeight = height;
+    std::string error;
+    auto presentation = Presentation::Create(offscreen, false, error);
+    if (!presentation) {
+        err << "cannot render offscreen: " << error << "\n";
+        return nullptr;
+    }
+    presentation->Attach(engine::Engine::Current());
+    return presentation;
+}
+
+std::string Heading(const PackInfo& pack) {
+    std::string heading = pack.name + " - " + pack.theme;
+    if (!pack.color.empty()) heading += " (" + pack.color + ")";
+    return heading;
+}
+
+std::vector<std::vector<KindSheetRow>> DefaultPages(const PackInfo& pack) {
+    std::vector<ObjectKind> kinds = ObjectCatalogue::MakeKinds(pack);
+    std::vector<std::vector<KindSheetRow>> pages(1);
+    for (std::size_t i = 0; i < kinds.size(); i += KindSheet::COLUMNS) {
+        KindSheetRow row;
+        auto end = kinds.begin() + static_cast<std::ptrdiff_t>(std::min(kinds.size(), i + KindSheet::COLUMNS));
+        row.kinds.assign(kinds.begin() + static_cast<std::ptrdiff_t>(i), end);
+        if (KindSheet::HeightFor(pages.back()) + KindSheet::CELL_PIXELS * 2 > KindSheet::SHEET_HEIGHT) pages.emplace_back();
+        pages.back().push_back(std::move(row));
+    }
+    return pages;
+}
+
+bool Wanted(const std::set<std::string>& sections, const std::string& section, const std::string& pack = "") {
+    if (sections.empty()) return true;
+    if (sections.contains(section)) return true;
+    return !pack.empty() && sections.contains(pack);
+}
+
+int WriteKindSheets(const CommandLine& commandLine, const std::set<std::string>& sections, const std::filesystem::path& dir,
+                    std::ostream& out, std::ostream& err) {
+    const auto& packs = ObjectCatalogue::Packs();
+    bool any = std::any_of(packs.begin(), packs.end(), [&](const PackInfo& p) { return Wanted(sections, "kinds", p.name); });
+    if (!any) return 0;
+    auto presentation = Offscreen(commandLine, KindSheet::WidthFor(), KindSheet::SHEET_HEIGHT, err);
+    if (!presentation) return 1;
+    int failures = 0;
+    auto write = [&](const std::string& file, const std::string& title, const std::vector<KindSheetRow>& rows) {
+        std::string path = (dir / file).string();
+        if (KindSheet::Render(*presentation, title, rows, path)) {
+            out << "wrote " << path << "\n";
+        } else {
+            err << "cannot write " << path << "\n";
+            ++failures;
+        }
+    };
+    if (Wanted(sections, "kinds", "Default")) {
+        auto pages = DefaultPages(packs.front());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            write("kinds_default_" + std::to_string(i + 1) + ".png", "Default pack (" + std::to_string(i + 1) + "/" +
+                  std::to_string(pages.size()) + ")", pages[i]);
+    }
+    std::vector<const PackInfo*> chosen;
+    for (std::size_t p = 1; p < packs.size(); ++p) {
+        if (Wanted(sections, "kinds", packs[p].name)) chosen.push_back(&packs[p]);
+    }
+    for (std::size_t first = 0; first < chosen.size(); first += PACKS_PER_SHEET) {
+        std::vector<KindSheetRow> rows;
+        std::size_t last = std::min(chosen.size(), first + PACKS_PER_SHEET);
+        for (std::size_t p = first; p < last; ++p) rows.push_back({Heading(*chosen[p]), ObjectCatalogue::MakeKinds(*chosen[p])});
+        write("kinds_packs_" + std::to_string(first / PACKS_PER_SHEET + 1) + ".png",
+              "Packs " + chosen[first]->name + " to " + chosen[last - 1]->name, rows);
+    }
+    presentation.reset();
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int RunShowcaseTool(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (commandLine.out.empty()) {
+        err << "usage: brimvale tool showcase --out DIR [kinds|icons|ui|sounds|PACK...]\n";
+        return 2;
+    }
+    std::filesystem::path dir(commandLine.out);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    std::set<std::string> sections(commandLine.toolArgs.begin(), commandLine.toolArgs.end());
+    int result = WriteKindSheets(commandLine, sections, dir, out, err);
+    return result;
+}
+
+}  // namespace brimvale
