@@ -62,6 +62,11 @@ void TrackingManager::TrackLimitedEvent(const std::string& eventName, AnalyticsP
     for (std::size_t i = 0; i < LimitedAnalytics.size(); ++i) LimitedAnalytics[i]->TrackEvent(eventName, parameters);
 }
 
+void TrackingManager::TrackShowInterFail(const std::string& location) {
+    if (!shoudTrackInterShowFail) return;
+    TrackEvent("ShowInterFail", "reason", location);
+}
+
 void TrackingManager::OnApplicationPause(bool paused) {
     for (std::size_t i = 0; i < Analytics.size(); ++i) Analytics[i]->ApplicationOnPause(paused);
 }

@@ -29,6 +29,8 @@ public:
     inline static std::map<std::string, bool> LimitedEventList;
     // The attribution service's id of this install, once known.
     std::optional<std::string> AppsflyerID;
+    // Whether "ShowInterFail" events are sent (a scene setting).
+    bool shoudTrackInterShowFail = true;
 
     static void SetLimitedEventList(std::map<std::string, bool> list) { LimitedEventList = std::move(list); }
 
@@ -47,6 +49,8 @@ public:
     void TrackEvent(const std::string& eventName, AnalyticsParameters&& parameters);
     void TrackLimitedEvent(const std::string& eventName);
     void TrackLimitedEvent(const std::string& eventName, AnalyticsParameters& parameters);
+    // Why an interstitial could not be shown, as "ShowInterFail" with "reason".
+    void TrackShowInterFail(const std::string& location);
 
     // Not owned; null until the services start-up installs it. Events that go straight to the
     // mobile-analytics service are dropped while it is null.

@@ -1,0 +1,206 @@
+#include "game/ads/AdsManager.h"
+
+#include <stdexcept>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/ads/AdsLimiter.h"
+#include "game/ads/IBusyOverlay.h"
+#include "game/ads/RemoveAdChecker.h"
+#include "game/data/SaveGameManager.h"
+#include "game/services/TrackingManager.h"
+
+namespace VUzizuzezo::Ads {
+namespace {
+
+void TrackInterFail(const std::string& reason) {
+    TrackingManager::instance()->TrackShowInterFail(reason);
+}
+
+void Answer(const AdsManager::ResultCallback& callback, bool result) {
+    if (callback) callback(result);
+}
+
+engine::Coroutine HideLoadingThen(AdsManager& manager, std::function<void()> next) {
+    co_await engine::WaitRealtime(AdsManager::LOADING_SECONDS);
+    if (manager.busyOverlay) manager.busyOverlay->HideNow();
+    next();
+}
+
+}  // namespace
+
+void AdsManager::Awake() { engine::DontDestroyOnLoad(GetGameObject()); }
+
+void AdsManager::Update() { AdsLimiter::OnUpdate(); }
+
+void AdsManager::Init() {
+    if (mInited) return;
+    mInited = true;
+    engine::Log::Warning("Init");
+    engine::GameObject& child = GetGameObject().GetScene().CreateObject("AdsAdapter", GetTransform());
+    if (AdapterFactory) _Adapter = AdapterFactory(child);
+    if (!_Adapter) return;
+    _Adapter->SetBannerPosition(_DefaultBannerPosition);
+    _Adapter->SetRewardedAvailabilityListener([this](bool available) { isRewardedVideoAvailable = available; });
+}
+
+bool AdsManager::IsAdsRemoved() const {
+    bool profileSays = RemoveAdChecker::IsRemovedAd && RemoveAdChecker::IsRemovedAd();
+    return profileSays || mSaveData.RemoveAds;
+}
+
+void AdsManager::InvokeOnRemoveAd() {
+    if (!RemoveAdChecker::OnRemoveAd) throw std::logic_error("RemoveAdChecker.OnRemoveAd must be set before call");
+    RemoveAdChecker::OnRemoveAd();
+}
+
+void AdsManager::PurchaseRemoveAds() {
+    InvokeOnRemoveAd();
+    mSaveData.RemoveAds = true;
+    dataChanged_ = true;
+    SaveGameManager::instance().Save(true, true, true);
+    HideBanner();
+    StartAdsThread();
+}
+
+void AdsManager::StartAdsThread() {
+    if (!_Adapter) return;
+    bool ads = !IsAdsRemoved();
+    _Adapter->StartAdsThread({ads, ads, true});
+}
+
+void AdsManager::ShowBanner() {
+    if (IsAdsRemoved() || !_Adapter) return;
+    if (OnShowBanner) {
+        OnShowBanner();
+    } else {
+        engine::Log::Warning("Set OnShowBanner if you want to show banner border");
+    }
+    _Adapter->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+    if (OnHideBanner) {
+        OnHideBanner();
+    } else {
+        engine::Log::Warning("Set OnHideBanner if you want to hide banner border");
+    }
+    if (_Adapter) _Adapter->HideBanner();
+}
+
+void AdsManager::ShowInterstitial(ResultCallback callback, const std::string& reason, bool showLoading,
+                                  bool /*showStateNoAds*/) {
+    bool levelFails = !AdsLimiter::CanShowInter(AdsLimitType::Level);
+    bool removed = IsAdsRemoved();
+    bool overlayBusy = busyOverlay && busyOverlay->IsStarted();
+    if (levelFails || removed || overlayBusy) {
+        if (levelFails) TrackInterFail("CanShowInter_false");
+        if (removed) TrackInterFail("IsAdsRemoved");
+        if (overlayBusy) TrackInterFail("LoadingIsStarted");
+        Answer(callback, false);
+        ResumeGame();
+        return;
+    }
+    if (!IsInterstitialAvailabie()) {
+        TrackInterFail("InterNotAvailable");
+        Answer(callback, false);
+        ResumeGame();
+        return;
+    }
+    LastLocationShowAds = reason;
+    if (!showLoading || !busyOverlay) {
+        ShowInterstitial01(std::move(callback));
+        return;
+    }
+    busyOverlay->Show("LOADING...");
+    StartCoroutine(HideLoadingThen(*this, [this, callback = std::move(callback)]() mutable {
+        ShowInterstitial01(std::move(callback));
+    }));
+}
+
+void AdsManager::ShowInterstitial01(ResultCallback callback) {
+    bool removed = IsAdsRemoved();
+    if (!removed && _Adapter && _Adapter->ShowInterstitial(callback)) {
+        AdsLimiter::ResetLimitInter(AdsLimitType::Normal);
+        AdsLimiter::ResetLimitInter(AdsLimitType::AdBreak);
+        PauseGameAtBackground();
+        return;
+    }
+    if (!removed) TrackInterFail("Adapter");
+    Answer(callback, false);
+    ResumeGame();
+}
+
+void AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& reason) {
+    PauseGameAtBackground();
+    auto both = [this, callback](bool result) {
+        Answer(callback, result);
+        OnRewardAdsViewed(result);
+    };
+    if (!_Adapter || !_Adapter->ShowRewardedVideo(both)) {
+        ResumeGame();
+        return;
+    }
+    LastLocationShowAds = reason;
+    AdsLimiter::ResetLimitInter(AdsLimitType::Normal);
+    AdsLimiter::ResetLimitInter(AdsLimitType::AdBreak);
+}
+
+bool AdsManager::IsInterstitialAvailabie() const { return _Adapter && _Adapter->IsInterstitialReady(); }
+
+bool AdsManager::IsRewardAvailable() const { return _Adapter && isRewardedVideoAvailable; }
+
+bool AdsManager::IsRewardShowing() const { return _Adapter && _Adapter->IsRewardShowing(); }
+
+void AdsManager::OnRewardAdsViewed(bool result) {
+    if (!result) return;
+    ++mSaveData.RewardAdsViewed;
+    dataChanged_ = true;
+}
+
+void AdsManager::PauseGameAtBackground() {
+    if (EventPauseGameOnBackground) EventPauseGameOnBackground();
+    engine::AudioMixer::Current().SetPaused(true);
+}
+
+void AdsManager::ResumeGame() {
+    if (EventResumeGame) EventResumeGame();
+    engine::AudioMixer::Current().SetPaused(false);
+}
+
+nlohmann::ordered_json AdsManager::GetData() {
+    nlohmann::ordered_json json;
+    json["RemoveAds"] = mSaveData.RemoveAds;
+    json["RewardAdsViewed"] = mSaveData.RewardAdsViewed;
+    return json;
+}
+
+void AdsManager::SetData(const std::string& data) {
+    if (data.empty()) {
+        mSaveData = {};
+        dataChanged_ = true;
+    } else {
+        auto json = nlohmann::ordered_json::parse(data, nullptr, false);
+        if (!json.is_object()) {
+            // A damaged record must not cost a player the no-ads state they hold in the profile:
+            // start a fresh record, which the profile flag still overrides.
+            engine::Log::Warning("The ads save record is not readable; starting a fresh one");
+            mSaveData = {};
+            dataChanged_ = true;
+        } else {
+            mSaveData.RemoveAds = json.value("RemoveAds", false);
+            mSaveData.RewardAdsViewed = json.value("RewardAdsViewed", 0);
+            if (mSaveData.RemoveAds) InvokeOnRemoveAd();
+        }
+    }
+    Init();
+    StartAdsThread();
+}
+
+void AdsManager::RegisterSaveData() { SaveGameManager::instance().RegisterMandatoryData(SAVE_NAME, *this); }
+
+}  // namespace VUzizuzezo::Ads

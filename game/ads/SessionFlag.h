@@ -1,0 +1,13 @@
+// Whether the next return to the foreground may show the app-open interstitial. Flows that send
+// the player out of the app themselves (ads, leaderboard, consent form, support desk) clear it
+// first, so coming back from them shows no ad.
+#pragma once
+
+namespace VUzizuzezo::Ads {
+
+class SessionFlag {
+public:
+    inline static bool Enable = true;
+};
+
+}  // namespace VUzizuzezo::Ads
