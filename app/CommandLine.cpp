@@ -117,7 +117,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (cl.tool.empty() && arg == "tool") {
             if (i + 1 >= args.size()) {
-                result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds)";
+                result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds, packs, showcase, level)";
                 return result;
             }
             cl.tool = args[++i];
@@ -157,7 +157,12 @@ std::string UsageText() {
            "  tool prefs delete KEY                 remove a preference\n"
            "  tool savefile                         show the save files and their backups, decoded\n"
            "  tool uisample --out FILE.png          render a sample screen of the UI toolkit\n"
-           "  tool sounds                           list every sound clip the game makes\n";
+           "  tool sounds                           list every sound clip the game makes\n"
+           "  tool packs                            list every pack of object kinds as NAME COUNT\n"
+           "  tool showcase --out DIR [SECTION...]  write sheets of the kinds, icons and UI, and the\n"
+           "                                        sounds as WAV files; SECTION is kinds, icons, ui,\n"
+           "                                        sounds or a pack's name (default: all)\n"
+           "  tool level N...                       print each level's triples and clock time\n";
 }
 
 }  // namespace brimvale

@@ -10,6 +10,7 @@
 #include "app/tools/SavefileTool.h"
 #include "app/tools/ShowcaseTool.h"
 #include "app/tools/UiSampleTool.h"
+#include "game/content/objects/ObjectCatalogue.h"
 #include "game/content/sound/SoundCatalogue.h"
 
 namespace brimvale {
@@ -24,6 +25,10 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
     if (cl.tool == "uisample") return RunUiSampleTool(cl, out, err);
     if (cl.tool == "showcase") return RunShowcaseTool(cl, out, err);
+    if (cl.tool == "packs") {
+        for (const PackInfo& pack : ObjectCatalogue::Packs()) out << pack.name << " " << pack.designs.size() << "\n";
+        return 0;
+    }
     if (cl.tool == "sounds") {
         for (const auto& name : SoundCatalogue::Names()) out << name << "\n";
         return 0;

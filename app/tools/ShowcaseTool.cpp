@@ -1,14 +1,19 @@
 #include "app/tools/ShowcaseTool.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 
 #include "app/Presentation.h"
 #include "app/tools/showcase/KindSheet.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "game/content/objects/ObjectCatalogue.h"
+#include "game/content/sound/SoundCatalogue.h"
 
 namespace brimvale {
 namespace {
@@ -94,6 +99,42 @@ int WriteKindSheets(const CommandLine& commandLine, const std::set<std::string>&
     return failures == 0 ? 0 : 1;
 }
 
+// Clip names are the game's own ("Sound -009"); keep them readable but safe as file names.
+std::string FileNameFor(const std::string& clipName) {
+    std::string name = clipName;
+    for (char& c : name) {
+        bool safe = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == ' ' || c == '-' || c == '_' || c == '.';
+        if (!safe) c = '_';
+    }
+    return name + ".wav";
+}
+
+int WriteSounds(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+    std::filesystem::path soundDir = dir / "sounds";
+    std::error_code ec;
+    std::filesystem::create_directories(soundDir, ec);
+    std::ofstream list(soundDir / "list.txt");
+    if (ec || !list) {
+        err << "cannot write " << soundDir.string() << "\n";
+        return 1;
+    }
+    int failures = 0;
+    for (const std::string& name : SoundCatalogue::Names()) {
+        auto clip = SoundCatalogue::Make(name);
+        std::string file = FileNameFor(name);
+        if (!clip || !clip->WriteWav((soundDir / file).string())) {
+            err << "cannot write the sound " << name << "\n";
+            ++failures;
+            continue;
+        }
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", clip->Length());
+        list << name << "\t" << seconds << " s\t" << file << "\n";
+    }
+    out << "wrote " << SoundCatalogue::Names().size() << " sounds and " << (soundDir / "list.txt").string() << "\n";
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int RunShowcaseTool(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -110,6 +151,7 @@ int RunShowcaseTool(const CommandLine& commandLine, std::ostream& out, std::ostr
     }
     std::set<std::string> sections(commandLine.toolArgs.begin(), commandLine.toolArgs.end());
     int result = WriteKindSheets(commandLine, sections, dir, out, err);
+    if (Wanted(sections, "sounds")) result |= WriteSounds(dir, out, err);
     return result;
 }
 
