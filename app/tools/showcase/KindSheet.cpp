@@ -131,7 +131,7 @@ bool KindSheet::Render(Presentation& presentation, const std::string& title, con
                        const std::string& path) {
     engine::Engine& engine = engine::Engine::Current();
     engine::Scene& scene = engine.Scenes().ActiveScene();
-    Build(scene, title, rows, WidthFor(), HeightFor(rows));
+    Build(scene, title, rows, WidthFor(), SHEET_HEIGHT);
     // Two frames: the first lays the texts out, the second draws them.
     engine.Frame(1.0f / 60.0f);
     engine.Frame(1.0f / 60.0f);
