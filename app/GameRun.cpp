@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/sound/SoundContent.h"
+#include "game/content/ui/UiIcons.h"
 
 namespace brimvale {
 namespace {
@@ -33,6 +34,7 @@ int RunGame(const CommandLine& commandLine) {
     engine::PhysicsWorld::Install(engine);
     SoundContent::Install(engine.Resources());
     ObjectContent::Install(engine.Resources());
+    UiIcons::Install();
     engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
 
     std::unique_ptr<Presentation> presentation;

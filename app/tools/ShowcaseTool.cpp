@@ -9,7 +9,9 @@
 #include <set>
 
 #include "app/Presentation.h"
+#include "app/tools/showcase/IconSheet.h"
 #include "app/tools/showcase/KindSheet.h"
+#include "app/tools/showcase/UiSheet.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "game/content/objects/ObjectCatalogue.h"
@@ -151,6 +153,20 @@ int RunShowcaseTool(const CommandLine& commandLine, std::ostream& out, std::ostr
     }
     std::set<std::string> sections(commandLine.toolArgs.begin(), commandLine.toolArgs.end());
     int result = WriteKindSheets(commandLine, sections, dir, out, err);
+    // Each sheet renders on an offscreen target of its own size, made after the last one went.
+    auto sheet = [&](int width, int height, bool (*render)(Presentation&, const std::string&), const char* file) {
+        std::string path = (dir / file).string();
+        auto presentation = Offscreen(commandLine, width, height, err);
+        if (!presentation) return 1;
+        if (!render(*presentation, path)) {
+            err << "cannot write " << path << "\n";
+            return 1;
+        }
+        out << "wrote " << path << "\n";
+        return 0;
+    };
+    if (Wanted(sections, "icons")) result |= sheet(IconSheet::Width(), IconSheet::Height(), IconSheet::Render, "icons.png");
+    if (Wanted(sections, "ui")) result |= sheet(UiSheet::WIDTH, UiSheet::HEIGHT, UiSheet::Render, "ui.png");
     if (Wanted(sections, "sounds")) result |= WriteSounds(dir, out, err);
     return result;
 }

@@ -73,8 +73,10 @@ ShapeCode CodeFor(const ShapeStyle& style, Vector2 half, float unitScale) {
         case ShapeKind::Circle: return {UiShapeCode::Ellipse, {}, {}, true};
         case ShapeKind::Ring: return RingCode(style);
         case ShapeKind::Star: return StarCode(style, half, unitScale);
-        case ShapeKind::Triangle:
-            return {UiShapeCode::Triangle, {}, {std::clamp(style.rounding * unitScale, 0.0f, std::min(half.x, half.y) * 0.5f), 0, 0, 0}, true};
+        case ShapeKind::Triangle: {
+            float rounding = std::clamp(style.rounding * unitScale, 0.0f, std::min(half.x, half.y) * 0.5f);
+            return {UiShapeCode::Triangle, {}, {rounding, std::clamp(style.apex, 0.0f, 1.0f), 0.0f, 0.0f}, true};
+        }
         case ShapeKind::Heart: return {UiShapeCode::Heart, {}, {}, true};
     }
     return {};

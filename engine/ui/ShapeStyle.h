@@ -21,7 +21,8 @@ enum class ShapeKind : std::uint8_t {
     Ring,
     // A star with `points` tips, pointing up, fitted into the box.
     Star,
-    // An isosceles triangle pointing up, filling the box.
+    // A triangle filling the box: its base is the bottom edge and its top corner sits on the
+    // top edge at `apex` (isosceles at 0.5, right-angled at 0 or 1).
     Triangle,
     // A heart fitted into the box.
     Heart,
@@ -67,6 +68,8 @@ struct ShapeStyle {
     int points = 5;
     // Star and triangle corner rounding.
     float rounding = 0.0f;
+    // Triangle: where its top corner lies along the top edge, 0 (left) to 1 (right).
+    float apex = 0.5f;
 
     static ShapeStyle RoundedRect(float radius) {
         ShapeStyle style;

@@ -141,7 +141,8 @@ float ShapeDistance(vec2 p) {
     if (kind == 4) {
         float rounding = vParams2.x;
         vec2 inset = halfSize - vec2(rounding);
-        return Triangle(p, vec2(-inset.x, -inset.y), vec2(inset.x, -inset.y), vec2(0.0, inset.y)) - rounding;
+        float apexX = mix(-inset.x, inset.x, vParams2.y);
+        return Triangle(p, vec2(-inset.x, -inset.y), vec2(inset.x, -inset.y), vec2(apexX, inset.y)) - rounding;
     }
     float scale = min(halfSize.x * 2.0 / 1.2071, halfSize.y * 2.0 / 1.1036);
     vec2 q = (p - vec2(0.0, -1.1036 * 0.5 * scale)) / scale;
