@@ -6,6 +6,7 @@
 #include "app/EngineSetup.h"
 #include "app/GameRun.h"
 #include "app/tools/ProfileTool.h"
+#include "app/tools/LevelTool.h"
 #include "app/tools/PrefsTool.h"
 #include "app/tools/SavefileTool.h"
 #include "app/tools/ShowcaseTool.h"
@@ -25,6 +26,7 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);
     if (cl.tool == "uisample") return RunUiSampleTool(cl, out, err);
     if (cl.tool == "showcase") return RunShowcaseTool(cl, out, err);
+    if (cl.tool == "level") return RunLevelTool(cl.toolArgs, out, err);
     if (cl.tool == "packs") {
         for (const PackInfo& pack : ObjectCatalogue::Packs()) out << pack.name << " " << pack.designs.size() << "\n";
         return 0;
