@@ -51,7 +51,9 @@ std::vector<std::vector<KindSheetRow>> DefaultPages(const PackInfo& pack) {
         KindSheetRow row;
         auto end = kinds.begin() + static_cast<std::ptrdiff_t>(std::min(kinds.size(), i + KindSheet::COLUMNS));
         row.kinds.assign(kinds.begin() + static_cast<std::ptrdiff_t>(i), end);
-        if (KindSheet::HeightFor(pages.back()) + KindSheet::CELL_PIXELS * 2 > KindSheet::SHEET_HEIGHT) pages.emplace_back();
+        std::vector<KindSheetRow> grown = pages.back();
+        grown.push_back(row);
+        if (KindSheet::HeightFor(grown) > KindSheet::SHEET_HEIGHT) pages.emplace_back();
         pages.back().push_back(std::move(row));
     }
     return pages;

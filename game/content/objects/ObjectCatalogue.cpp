@@ -29,13 +29,16 @@ std::string PackName(int number) {
     return "Pack" + (number < 10 ? "0" + digits : digits);
 }
 
-std::vector<const ThemeDesign*> AllThemes() {
-    std::vector<const ThemeDesign*> themes;
+// Each group fills a fixed run of theme slots, so a theme keeps its packs whatever the others hold.
+constexpr std::size_t THEMES_PER_GROUP = 6;
+
+std::vector<const ThemeDesign*> ThemeSlots() {
+    std::vector<const ThemeDesign*> slots;
     for (const auto* group : {&Designs::FoodThemes(), &Designs::PlayThemes(), &Designs::NatureThemes(),
                               &Designs::ThingsThemes()}) {
-        for (const ThemeDesign& theme : *group) themes.push_back(&theme);
+        for (std::size_t i = 0; i < THEMES_PER_GROUP; ++i) slots.push_back(i < group->size() ? &(*group)[i] : nullptr);
     }
-    return themes;
+    return slots;
 }
 
 std::vector<PackInfo> BuildPacks() {
@@ -44,13 +47,13 @@ std::vector<PackInfo> BuildPacks() {
     for (const KindDesign& design : Designs::Default()) defaults.designs.push_back(&design);
     packs.push_back(std::move(defaults));
 
-    const std::vector<const ThemeDesign*> themes = AllThemes();
+    const std::vector<const ThemeDesign*> themes = ThemeSlots();
     const std::vector<std::string>& order = ObjectCatalogue::UnlockOrder();
     for (std::size_t p = 0; p < order.size(); ++p) {
         PackInfo pack{order[p], "", "", 0.0f, {}};
-        if (!themes.empty()) {
-            // Themes take turns, so a theme's shapes come back only after every other theme.
-            const ThemeDesign& theme = *themes[p % themes.size()];
+        // Themes take turns, so a theme's shapes come back only after every other theme.
+        if (const ThemeDesign* slot = themes[p % themes.size()]) {
+            const ThemeDesign& theme = *slot;
             const ColorVariant& variant = VARIANTS[(p / themes.size()) % VARIANTS.size()];
             pack.theme = std::string(theme.name);
             pack.color = variant.name;

@@ -50,6 +50,30 @@ Color ShiftHue(Color c, float degrees) {
             clamp(m20 * c.r + m21 * c.g + m22 * c.b), c.a};
 }
 
+bool UsableNormal(Vector3 n) {
+    float m = n.SqrMagnitude();
+    return std::isfinite(m) && m > 0.25f;
+}
+
+// A vertex whose normal was lost (a degenerate source normal, or one along a squashed axis)
+// takes the average of its triangles' faces instead, so no part shades black.
+void RepairNormals(const std::vector<Vector3>& positions, const std::vector<std::uint32_t>& indices,
+                   std::vector<Vector3>& normals) {
+    std::vector<std::size_t> broken;
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        if (!UsableNormal(normals[i])) broken.push_back(i);
+    }
+    if (broken.empty()) return;
+    std::vector<Vector3> sum(normals.size(), Vector3::Zero());
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        Vector3 a = positions[indices[t]];
+        Vector3 face = Vector3::Cross(positions[indices[t + 1]] - a, positions[indices[t + 2]] - a);
+        if (!std::isfinite(face.SqrMagnitude())) continue;
+        for (std::size_t k = 0; k < 3; ++k) sum[indices[t + k]] += face;
+    }
+    for (std::size_t i : broken) normals[i] = UsableNormal(sum[i].Normalized()) ? sum[i].Normalized() : Vector3::Up();
+}
+
 }  // namespace
 
 ObjectModel& ObjectModel::Add(const std::shared_ptr<engine::Mesh>& mesh, const Placement& placement, Color color,
@@ -68,15 +92,18 @@ ObjectKind ObjectModel::Build(const std::string& name) const {
                                              part.placement.scale);
         auto base = static_cast<std::uint32_t>(positions.size());
         const Vector3 s = part.placement.scale;
-        // Normals go through the inverse transpose: rotate the inverse-scaled normal.
-        const Vector3 inverseScale{1.0f / s.x, 1.0f / s.y, 1.0f / s.z};
+        // Normals go through the cofactor of the scale (the inverse transpose times |det|), which
+        // stays finite for parts squashed flat; the sign keeps mirrored parts facing out.
+        const float det = s.x * s.y * s.z;
+        const float sign = det < 0.0f ? -1.0f : 1.0f;
+        const Vector3 normalScale = Vector3{s.y * s.z, s.x * s.z, s.x * s.y} * sign;
         auto rotation = engine::Matrix4x4::Rotate(engine::Quaternion::Euler(part.placement.rotation));
         Color color = part.fixedColor ? part.color : ShiftHue(part.color, hueShift_);
         const auto& partNormals = part.mesh->Normals();
         for (std::size_t i = 0; i < part.mesh->Vertices().size(); ++i) {
             positions.push_back(matrix.MultiplyPoint3x4(part.mesh->Vertices()[i]));
             Vector3 n = i < partNormals.size() ? partNormals[i] : Vector3::Up();
-            normals.push_back(rotation.MultiplyVector(Vector3::Scale(n, inverseScale)).Normalized());
+            normals.push_back(rotation.MultiplyVector(Vector3::Scale(n, normalScale)).Normalized());
             colors.push_back(color);
         }
         for (std::uint32_t index : part.mesh->Triangles()) indices.push_back(base + index);
@@ -102,6 +129,7 @@ ObjectKind ObjectModel::Build(const std::string& name) const {
     float scale = KIND_SIZE / largest;
     for (Vector3& p : positions) p = (p - centre) * scale;
 
+    RepairNormals(positions, indices, normals);
     auto mesh = std::make_shared<engine::Mesh>(name);
     mesh->SetVertices(positions);
     mesh->SetNormals(std::move(normals));
@@ -111,10 +139,16 @@ ObjectKind ObjectModel::Build(const std::string& name) const {
 
     std::vector<Vector3> support;
     for (Vector3 dir : HullDirections()) {
-        auto best = std::max_element(positions.begin(), positions.end(), [dir](Vector3 a, Vector3 b) {
-            return Vector3::Dot(a, dir) < Vector3::Dot(b, dir);
-        });
-        support.push_back(*best);
+        Vector3 best = positions.front();
+        float reach = Vector3::Dot(best, dir);
+        for (Vector3 p : positions) {
+            float d = Vector3::Dot(p, dir);
+            if (d > reach) {
+                reach = d;
+                best = p;
+            }
+        }
+        support.push_back(best);
     }
     kind.hull = engine::ConvexHull::FromPoints(support);
     return kind;
