@@ -44,6 +44,14 @@ std::string Heading(const PackInfo& pack) {
     return heading;
 }
 
+void AddToPages(std::vector<std::vector<KindSheetRow>>& pages, KindSheetRow row) {
+    std::vector<KindSheetRow> grown = pages.back();
+    grown.push_back(row);
+    if (KindSheet::HeightFor(grown) > KindSheet::SHEET_HEIGHT) pages.emplace_back();
+    pages.back().push_back(std::move(row));
+}
+
+// The default pack in rows of a sheet's width, then the tutorial's kinds under their heading.
 std::vector<std::vector<KindSheetRow>> DefaultPages(const PackInfo& pack) {
     std::vector<ObjectKind> kinds = ObjectCatalogue::MakeKinds(pack);
     std::vector<std::vector<KindSheetRow>> pages(1);
@@ -51,11 +59,9 @@ std::vector<std::vector<KindSheetRow>> DefaultPages(const PackInfo& pack) {
         KindSheetRow row;
         auto end = kinds.begin() + static_cast<std::ptrdiff_t>(std::min(kinds.size(), i + KindSheet::COLUMNS));
         row.kinds.assign(kinds.begin() + static_cast<std::ptrdiff_t>(i), end);
-        std::vector<KindSheetRow> grown = pages.back();
-        grown.push_back(row);
-        if (KindSheet::HeightFor(grown) > KindSheet::SHEET_HEIGHT) pages.emplace_back();
-        pages.back().push_back(std::move(row));
+        AddToPages(pages, std::move(row));
     }
+    AddToPages(pages, {"Tutorial", ObjectCatalogue::MakeTutorialKinds()});
     return pages;
 }
 
