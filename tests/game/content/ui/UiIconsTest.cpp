@@ -104,7 +104,7 @@ TEST(UiIconsTest, ShapesRimsAndShadowsStayInsideTheBox) {
 
 // Every icon drawn in a grid of cells on an offscreen target: each covers a good part of its
 // box and leaves the band around the box untouched.
-TEST(UiIconsTest, EveryIconDrawsInsideItsBox) {
+TEST(UiIconsRenderTest, EveryIconDrawsInsideItsBox) {
     constexpr int WIDTH = 540;
     constexpr int HEIGHT = 720;
     constexpr int CELL = 90;

@@ -23,7 +23,7 @@ struct ApexCase {
     std::vector<std::pair<int, int>> empty;
 };
 
-class ShapeTriangleTest : public ::testing::TestWithParam<ApexCase> {
+class ShapeTriangleRenderTest : public ::testing::TestWithParam<ApexCase> {
 protected:
     void SetUp() override {
         if (!gl_.Valid()) GTEST_SKIP() << "no offscreen GL context";
@@ -38,7 +38,7 @@ protected:
     std::string error_;
 };
 
-TEST_P(ShapeTriangleTest, TopCornerFollowsTheApex) {
+TEST_P(ShapeTriangleRenderTest, TopCornerFollowsTheApex) {
     engine::Canvas& canvas = scene_.MakeCanvas();
     canvas.GetGameObject().GetComponent<engine::CanvasScaler>()->SetUiScaleMode(
         engine::CanvasScaleMode::ConstantPixelSize);
@@ -58,7 +58,7 @@ TEST_P(ShapeTriangleTest, TopCornerFollowsTheApex) {
     for (auto p : GetParam().empty) EXPECT_LT(red(p), 5) << p.first << "," << p.second;
 }
 
-INSTANTIATE_TEST_SUITE_P(Apexes, ShapeTriangleTest,
+INSTANTIATE_TEST_SUITE_P(Apexes, ShapeTriangleRenderTest,
                          ::testing::Values(ApexCase{0.0f, {{56, 140}, {130, 58}}, {{140, 140}, {100, 120}}},
                                            ApexCase{1.0f, {{144, 140}, {70, 58}}, {{60, 140}, {100, 120}}},
                                            ApexCase{0.5f, {{100, 140}, {100, 60}}, {{60, 140}, {140, 140}}}));
