@@ -2,32 +2,16 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
-#include "game/content/objects/ObjectModel.h"
+#include "game/content/objects/designs/DesignKit.h"
 #include "game/content/objects/designs/Designs.h"
 
 namespace Designs {
+
+namespace DefaultParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-namespace mp = ModelParts;
-using engine::Color;
-using engine::Quaternion;
-using engine::Vector2;
-using engine::Vector3;
-using MeshPtr = std::shared_ptr<engine::Mesh>;
-using Outline = std::vector<Vector2>;
-using Path = std::vector<Vector3>;
-
-constexpr float PI = 3.14159265f;
-// Turns an x-y outline (Extrude, Pillow) to lie face up, its +y running along +z.
-constexpr Vector3 FLAT{90.0f, 0.0f, 0.0f};
 
 // Colours shared by many kinds; they read as materials, so most are fixed.
 constexpr Color WHITE{0.97f, 0.97f, 0.95f};
@@ -37,12 +21,6 @@ constexpr Color LEAF{0.32f, 0.74f, 0.22f};
 constexpr Color GOLD{1.0f, 0.76f, 0.16f};
 constexpr Color SILVER{0.74f, 0.77f, 0.82f};
 constexpr Color WOOD{0.76f, 0.5f, 0.26f};
-
-float Rad(float degrees) { return degrees * PI / 180.0f; }
-
-// A hump over t in [0, 1], zero at both ends. Float sin(PI) is a hair below zero, and the
-// fractional powers these feed turn that into NaN, hence the clamp.
-float Hump(float t) { return std::max(0.0f, std::sin(PI * t)); }
 
 // 1 - v^2 over v in [-1, 1]: high in the middle, zero at the edges, never negative.
 float Across(float v) { return std::max(0.0f, 1.0f - v * v); }
@@ -60,75 +38,7 @@ Vector3 Aim(Vector3 up, Vector3 forward = Vector3::Forward()) {
     Vector3 f = forward - y * Vector3::Dot(forward, y);
     if (f.SqrMagnitude() < 1e-6f) f = std::abs(y.x) < 0.9f ? Vector3::Right() : Vector3::Up();
     Vector3 z = f.Normalized();
-    Vector3 x = Vector3::Cross(y, z);
-    // The rotation matrix with columns x, y, z as a quaternion.
-    float trace = x.x + y.y + z.z;
-    Quaternion q;
-    if (trace > 0.0f) {
-        float s = 0.5f / std::sqrt(trace + 1.0f);
-        q = {(y.z - z.y) * s, (z.x - x.z) * s, (x.y - y.x) * s, 0.25f / s};
-    } else if (x.x > y.y && x.x > z.z) {
-        float s = 2.0f * std::sqrt(1.0f + x.x - y.y - z.z);
-        q = {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
-    } else if (y.y > z.z) {
-        float s = 2.0f * std::sqrt(1.0f + y.y - x.x - z.z);
-        q = {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
-    } else {
-        float s = 2.0f * std::sqrt(1.0f + z.z - x.x - y.y);
-        q = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
-    }
-    return q.Normalized().EulerAngles();
-}
-
-// Parts designed upright, placed into a kind that lies turned as a whole (a bottle on its side).
-class Turned {
-public:
-    Turned(ObjectModel& model, Vector3 degrees) : model_(model), turn_(Quaternion::Euler(degrees)) {}
-
-    Turned& Add(const MeshPtr& mesh, const Placement& placement, Color color, bool fixedColor = false) {
-        Quaternion rotation = turn_ * Quaternion::Euler(placement.rotation);
-        model_.Add(mesh, {turn_ * placement.position, rotation.EulerAngles(), placement.scale}, color, fixedColor);
-        return *this;
-    }
-
-private:
-    ObjectModel& model_;
-    Quaternion turn_;
-};
-
-struct MeshBuilder {
-    std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
-    std::vector<std::uint32_t> indices;
-
-    std::uint32_t Vertex(Vector3 p, Vector3 n) {
-        positions.push_back(p);
-        normals.push_back(n);
-        return static_cast<std::uint32_t>(positions.size() - 1);
-    }
-    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
-    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        Triangle(a, b, c);
-        Triangle(a, c, d);
-    }
-    MeshPtr Finish() {
-        auto mesh = std::make_shared<engine::Mesh>();
-        mesh->SetVertices(std::move(positions));
-        mesh->SetNormals(std::move(normals));
-        mesh->SetTriangles(std::move(indices));
-        mesh->OrientTrianglesToNormals();
-        return mesh;
-    }
-};
-
-float SignedArea(const Outline& poly) {
-    float area = 0.0f;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Vector2& a = poly[i];
-        const Vector2& b = poly[(i + 1) % poly.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area * 0.5f;
+    return FromBasis(Vector3::Cross(y, z), y, z).EulerAngles();
 }
 
 float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -216,7 +126,6 @@ MeshPtr Pillow(Outline outline, float depth, float bulge, int steps = 3) {
     if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
     const std::size_t n = outline.size();
     const float h = depth * 0.5f;
-    bulge = std::max(bulge, 1e-3f);
     std::vector<Vector2> outward(n);
     for (std::size_t i = 0; i < n; ++i) {
         Vector2 e1 = outline[i] - outline[(i + n - 1) % n];
@@ -226,25 +135,7 @@ MeshPtr Pillow(Outline outline, float depth, float bulge, int steps = 3) {
         Vector2 avg = n1 + n2;
         outward[i] = avg.Magnitude() > 1e-4f ? avg / avg.Magnitude() : n1;
     }
-    const int rings = steps * 2;
-    for (int k = 0; k <= rings; ++k) {
-        float phi = -0.5f * PI + PI * static_cast<float>(k) / static_cast<float>(rings);
-        float off = bulge * std::cos(phi);
-        float z = h * std::sin(phi);
-        for (std::size_t i = 0; i < n; ++i) {
-            Vector2 p = outline[i] + outward[i] * off;
-            Vector3 normal{outward[i].x * std::cos(phi) / bulge, outward[i].y * std::cos(phi) / bulge, std::sin(phi) / h};
-            b.Vertex({p.x, p.y, z}, normal.Normalized());
-        }
-    }
-    for (std::uint32_t k = 0; k < static_cast<std::uint32_t>(rings); ++k) {
-        for (std::uint32_t i = 0; i < n; ++i) {
-            std::uint32_t j = (i + 1) % static_cast<std::uint32_t>(n);
-            auto row = static_cast<std::uint32_t>(n) * k;
-            auto next = row + static_cast<std::uint32_t>(n);
-            b.Quad(row + i, row + j, next + j, next + i);
-        }
-    }
+    AppendPillowSide(b, outline, outward, depth, bulge, steps);
     const std::vector<std::uint32_t> tris = Triangulate(outline);
     for (float facing : {-1.0f, 1.0f}) {
         auto start = static_cast<std::uint32_t>(b.positions.size());
@@ -325,16 +216,6 @@ MeshPtr Surface(int nu, int nv, float facing, PointAt point) {
     return mesh;
 }
 
-Path Bezier(Vector3 a, Vector3 control, Vector3 b, int count) {
-    Path out;
-    for (int i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        float u = 1.0f - t;
-        out.push_back(a * (u * u) + control * (2.0f * u * t) + b * (t * t));
-    }
-    return out;
-}
-
 // Points on a circle of `radius` around `centre` in the plane of unit axes `x` and `y`.
 Path Arc(Vector3 centre, float radius, float fromDegrees, float toDegrees, int count, Vector3 x = Vector3::Right(),
          Vector3 y = Vector3::Forward()) {
@@ -356,31 +237,16 @@ std::vector<float> Taper(std::size_t count, float from, float to) {
     return out;
 }
 
-// The radius of a lathe profile at height y (profiles rise monotonically where this is asked).
-float RadiusAt(const std::vector<Vector2>& profile, float y) {
-    for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
-        const Vector2 a = profile[i];
-        const Vector2 b = profile[i + 1];
-        if ((y - a.y) * (y - b.y) > 0.0f || std::abs(b.y - a.y) < 1e-6f) continue;
-        return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-    }
-    return 0.0f;
-}
-
 // A small part lying on a lathe surface at height y, its +y along the surface's outward normal.
-Placement OnLathe(const std::vector<Vector2>& profile, float y, float azimuth, Vector3 scale, float sink = 0.0f) {
-    const float dy = 0.02f;
-    float r = RadiusAt(profile, y);
-    float slope = (RadiusAt(profile, y + dy) - RadiusAt(profile, y - dy)) / (2.0f * dy);
-    Vector3 out = Dir(azimuth, 0.0f);
-    Vector3 normal = (out - Vector3::Up() * slope).Normalized();
-    return {out * r + Vector3{0.0f, y, 0.0f} - normal * sink, Aim(normal), scale};
+Placement OnLathe(const Outline& profile, float y, float azimuth, Vector3 scale, float sink = 0.0f) {
+    SurfacePoint at = OnProfile(profile, y, azimuth);
+    return {at.position - at.normal * sink, Aim(at.normal), scale};
 }
 
 Outline LeafShape(float length, float width) { return mp::LeafOutline(length, width, 20); }
 
-template <typename Model>
-void Leaf(Model& m, Vector3 base, Vector3 along, Vector3 facing, float length, float width, Color color = LEAF) {
+void Leaf(const PosedModel& m, Vector3 base, Vector3 along, Vector3 facing, float length, float width,
+          Color color = LEAF) {
     Vector3 dir = along.Normalized();
     // Leaf outlines run along y and face z: turn y to `along`, z to `facing`.
     m.Add(mp::Extrude(LeafShape(length, width), 0.035f), {base + dir * (length * 0.5f), Aim(dir, facing)}, color, true);
@@ -391,11 +257,11 @@ void Leaf(Model& m, Vector3 base, Vector3 along, Vector3 facing, float length, f
 // +z so that, seen from above, they show their front as well as their top.
 
 void Apple(ObjectModel& m) {
-    Turned t(m, {40.0f, 0.0f, 0.0f});
+    PosedModel t(m, {40.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.08f}, {0.12f, 0.03f}, {0.26f, 0.02f}, {0.38f, 0.08f}, {0.46f, 0.2f}, {0.5f, 0.36f},
                      {0.49f, 0.52f}, {0.44f, 0.66f}, {0.34f, 0.76f}, {0.22f, 0.8f}, {0.1f, 0.77f}, {0.0f, 0.7f}}),
           {}, {0.9f, 0.12f, 0.14f});
-    t.Add(Tube(Bezier({0.0f, 0.68f, 0.0f}, {0.0f, 0.86f, 0.0f}, {0.08f, 0.96f, 0.0f}, 6), Taper(6, 0.04f, 0.032f), 8), {},
+    t.Add(Tube(Bezier({0.0f, 0.68f, 0.0f}, {0.0f, 0.86f, 0.0f}, {0.08f, 0.96f, 0.0f}, 5), Taper(6, 0.04f, 0.032f), 8), {},
           STEM, true);
     Leaf(t, {0.03f, 0.84f, 0.0f}, {1.0f, 0.35f, 0.3f}, {0.0f, 1.0f, -0.3f}, 0.34f, 0.17f);
 }
@@ -429,9 +295,9 @@ void Cherries(ObjectModel& m) {
         m.Add(cherry, {c}, red);
         m.Add(shine, {c + Vector3{-0.08f, 0.17f, 0.08f}, {}, {1.0f, 0.5f, 1.0f}}, WHITE, true);
     }
-    m.Add(Tube(Bezier(left + Vector3{0.0f, 0.12f, 0.16f}, {-0.2f, 0.3f, 0.36f}, knot, 10), Radii(10, 0.03f), 8), {}, stem,
+    m.Add(Tube(Bezier(left + Vector3{0.0f, 0.12f, 0.16f}, {-0.2f, 0.3f, 0.36f}, knot, 9), Radii(10, 0.03f), 8), {}, stem,
           true);
-    m.Add(Tube(Bezier(right + Vector3{0.0f, 0.12f, 0.16f}, {0.2f, 0.28f, 0.3f}, knot, 10), Radii(10, 0.03f), 8), {}, stem,
+    m.Add(Tube(Bezier(right + Vector3{0.0f, 0.12f, 0.16f}, {0.2f, 0.28f, 0.3f}, knot, 9), Radii(10, 0.03f), 8), {}, stem,
           true);
     Leaf(m, knot, {0.9f, 0.1f, 0.25f}, Vector3::Up(), 0.34f, 0.16f);
 }
@@ -440,10 +306,10 @@ void Carrot(ObjectModel& m) {
     const std::vector<Vector2> profile{{0.0f, 0.0f},   {0.05f, 0.08f}, {0.1f, 0.25f}, {0.15f, 0.45f}, {0.19f, 0.62f},
                                        {0.21f, 0.72f}, {0.2f, 0.78f},  {0.14f, 0.82f}, {0.0f, 0.83f}};
     // Designed upright, laid along +x with the leaves fanning out flat.
-    Turned t(m, {0.0f, 0.0f, -90.0f});
+    PosedModel t(m, {0.0f, 0.0f, -90.0f});
     t.Add(mp::Lathe(profile, 24), {}, {1.0f, 0.5f, 0.08f});
     for (float y : {0.3f, 0.48f, 0.64f})
-        t.Add(mf::Torus(RadiusAt(profile, y), 0.014f, 24, 6), {{0.0f, y, 0.0f}}, {0.9f, 0.38f, 0.05f});
+        t.Add(mf::Torus(ProfileRadius(profile, y), 0.014f, 24, 6), {{0.0f, y, 0.0f}}, {0.9f, 0.38f, 0.05f});
     const MeshPtr leaf = mp::Extrude(LeafShape(0.42f, 0.17f), 0.04f);
     for (float fan : {-32.0f, 0.0f, 32.0f}) {
         Vector3 dir{0.0f, std::cos(Rad(fan)), std::sin(Rad(fan))};
@@ -471,7 +337,7 @@ void Donut(ObjectModel& m) {
 void Star(ObjectModel& m) { m.Add(Pillow(mp::StarOutline(5, 0.5f, 0.24f), 0.33f, 0.05f), {{}, FLAT}, {1.0f, 0.8f, 0.1f}); }
 
 void Mushroom(ObjectModel& m) {
-    Turned t(m, {70.0f, 0.0f, 0.0f});
+    PosedModel t(m, {70.0f, 0.0f, 0.0f});
     const Color cream{1.0f, 0.94f, 0.82f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.17f, 0.0f}, {0.2f, 0.05f}, {0.19f, 0.15f}, {0.16f, 0.3f}, {0.15f, 0.44f}, {0.0f, 0.44f}},
                     20),
@@ -519,7 +385,7 @@ void Grapes(ObjectModel& m) {
     int i = 0;
     for (const auto& g : low) m.Add(grape, {{g[0], 0.0f, g[1]}}, (i++ % 2) == 0 ? dark : light);
     for (const auto& g : high) m.Add(grape, {{g[0], 0.13f, g[1]}}, light);
-    m.Add(Tube(Bezier({0.0f, 0.12f, 0.34f}, {0.0f, 0.2f, 0.5f}, {0.08f, 0.22f, 0.58f}, 6), Radii(6, 0.035f), 8), {}, STEM,
+    m.Add(Tube(Bezier({0.0f, 0.12f, 0.34f}, {0.0f, 0.2f, 0.5f}, {0.08f, 0.22f, 0.58f}, 5), Radii(6, 0.035f), 8), {}, STEM,
           true);
     Leaf(m, {0.02f, 0.18f, 0.46f}, {1.0f, 0.1f, 0.2f}, Vector3::Up(), 0.36f, 0.2f);
 }
@@ -556,7 +422,7 @@ void Key(ObjectModel& m) {
 }
 
 void Cupcake(ObjectModel& m) {
-    Turned t(m, {70.0f, 0.0f, 0.0f});
+    PosedModel t(m, {70.0f, 0.0f, 0.0f});
     const Color cup{0.3f, 0.68f, 0.96f};
     const Color frosting{1.0f, 0.55f, 0.76f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.29f, 0.0f}, {0.4f, 0.42f}, {0.0f, 0.42f}}, 28), {}, cup);
@@ -569,12 +435,12 @@ void Cupcake(ObjectModel& m) {
     t.Add(mf::Torus(0.2f, 0.12f, 24, 12), {{0.0f, 0.64f, 0.0f}}, frosting);
     t.Add(mp::Lathe({{0.0f, 0.62f}, {0.17f, 0.7f}, {0.12f, 0.8f}, {0.05f, 0.86f}, {0.0f, 0.87f}}, 20), {}, frosting);
     t.Add(mf::Sphere(0.09f, 16, 10), {{0.0f, 0.93f, 0.0f}}, {0.9f, 0.1f, 0.15f}, true);
-    t.Add(Tube(Bezier({0.0f, 0.99f, 0.0f}, {0.02f, 1.06f, 0.0f}, {0.07f, 1.1f, 0.0f}, 5), Radii(5, 0.014f), 6), {}, STEM,
+    t.Add(Tube(Bezier({0.0f, 0.99f, 0.0f}, {0.02f, 1.06f, 0.0f}, {0.07f, 1.1f, 0.0f}, 4), Radii(5, 0.014f), 6), {}, STEM,
           true);
 }
 
 void Lemon(ObjectModel& m) {
-    Turned t(m, {0.0f, 0.0f, -90.0f});
+    PosedModel t(m, {0.0f, 0.0f, -90.0f});
     t.Add(mp::Lathe({{0.0f, -0.5f},  {0.04f, -0.47f}, {0.08f, -0.43f}, {0.18f, -0.36f}, {0.27f, -0.26f}, {0.33f, -0.13f},
                      {0.35f, 0.0f},  {0.33f, 0.13f},  {0.27f, 0.26f},  {0.18f, 0.36f},  {0.08f, 0.43f},  {0.04f, 0.47f},
                      {0.0f, 0.5f}}),
@@ -585,7 +451,7 @@ void Lemon(ObjectModel& m) {
 void Heart(ObjectModel& m) { m.Add(Pillow(mp::HeartOutline(1.0f), 0.34f, 0.05f), {{}, FLAT}, {0.95f, 0.18f, 0.32f}); }
 
 void Teapot(ObjectModel& m) {
-    Turned t(m, {60.0f, 0.0f, 0.0f});
+    PosedModel t(m, {60.0f, 0.0f, 0.0f});
     const Color body{0.2f, 0.72f, 0.74f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.26f, 0.0f}, {0.36f, 0.06f}, {0.42f, 0.2f}, {0.42f, 0.32f}, {0.36f, 0.45f},
                      {0.24f, 0.52f}, {0.0f, 0.52f}}),
@@ -593,7 +459,7 @@ void Teapot(ObjectModel& m) {
     t.Add(mf::Torus(0.425f, 0.03f, 32, 8), {{0.0f, 0.26f, 0.0f}}, WHITE, true);
     t.Add(mp::Lathe({{0.0f, 0.5f}, {0.23f, 0.5f}, {0.21f, 0.56f}, {0.13f, 0.61f}, {0.0f, 0.62f}}, 24), {}, body);
     t.Add(mf::Sphere(0.065f, 14, 8), {{0.0f, 0.67f, 0.0f}}, WHITE, true);
-    t.Add(Tube(Bezier({0.3f, 0.18f, 0.0f}, {0.58f, 0.2f, 0.0f}, {0.64f, 0.46f, 0.0f}, 9), Taper(9, 0.1f, 0.05f), 12), {}, body);
+    t.Add(Tube(Bezier({0.3f, 0.18f, 0.0f}, {0.58f, 0.2f, 0.0f}, {0.64f, 0.46f, 0.0f}, 8), Taper(9, 0.1f, 0.05f), 12), {}, body);
     t.Add(Tube(Arc({-0.4f, 0.28f, 0.0f}, 0.15f, 80.0f, 280.0f, 12, Vector3::Right(), Vector3::Up()), Radii(12, 0.045f), 10),
           {}, body);
 }
@@ -638,7 +504,7 @@ void SoccerBall(ObjectModel& m) {
 }
 
 void Crown(ObjectModel& m) {
-    Turned t(m, {68.0f, 0.0f, 0.0f});
+    PosedModel t(m, {68.0f, 0.0f, 0.0f});
     const Color gold{1.0f, 0.77f, 0.14f};
     t.Add(mp::Lathe({{0.0f, 0.02f}, {0.4f, 0.0f}, {0.42f, 0.08f}, {0.44f, 0.3f}, {0.39f, 0.3f}, {0.37f, 0.08f}, {0.0f, 0.06f}}),
           {}, gold);
@@ -688,11 +554,11 @@ void Lollipop(ObjectModel& m) {
 }
 
 void Pear(ObjectModel& m) {
-    Turned t(m, {70.0f, 0.0f, 0.0f});
+    PosedModel t(m, {70.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.02f}, {0.15f, 0.0f}, {0.3f, 0.05f}, {0.39f, 0.15f}, {0.41f, 0.27f}, {0.37f, 0.4f},
                      {0.28f, 0.5f}, {0.21f, 0.6f}, {0.18f, 0.7f}, {0.16f, 0.8f}, {0.11f, 0.88f}, {0.0f, 0.9f}}),
           {}, {0.68f, 0.84f, 0.2f});
-    t.Add(Tube(Bezier({0.0f, 0.86f, 0.0f}, {0.0f, 0.98f, 0.0f}, {0.06f, 1.05f, 0.0f}, 6), Radii(6, 0.032f), 8), {}, STEM,
+    t.Add(Tube(Bezier({0.0f, 0.86f, 0.0f}, {0.0f, 0.98f, 0.0f}, {0.06f, 1.05f, 0.0f}, 5), Radii(6, 0.032f), 8), {}, STEM,
           true);
     t.Add(mp::Extrude(LeafShape(0.3f, 0.15f), 0.035f), {{0.14f, 0.96f, 0.0f}, {0.0f, 0.0f, -62.0f}}, LEAF, true);
 }
@@ -731,7 +597,7 @@ void Cookie(ObjectModel& m) {
 }
 
 void RubberDuck(ObjectModel& m) {
-    Turned t(m, {55.0f, 0.0f, 0.0f});
+    PosedModel t(m, {55.0f, 0.0f, 0.0f});
     const Color yellow{1.0f, 0.86f, 0.1f};
     const Color beak{1.0f, 0.5f, 0.08f};
     t.Add(mf::Sphere(0.5f, 28, 18), {{0.0f, 0.26f, 0.0f}, {}, {0.86f, 0.54f, 0.66f}}, yellow);
@@ -774,7 +640,7 @@ void AlarmClock(ObjectModel& m) {
 }
 
 void Bottle(ObjectModel& m) {
-    Turned t(m, {0.0f, 0.0f, -90.0f});
+    PosedModel t(m, {0.0f, 0.0f, -90.0f});
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.2f, 0.0f}, {0.24f, 0.04f}, {0.25f, 0.1f}, {0.25f, 0.48f}, {0.22f, 0.57f}, {0.13f, 0.66f},
                      {0.09f, 0.72f}, {0.09f, 0.86f}, {0.0f, 0.86f}}),
           {}, {0.18f, 0.7f, 0.36f});
@@ -787,7 +653,7 @@ void Bottle(ObjectModel& m) {
 void IceCream(ObjectModel& m) {
     const Color cone{0.92f, 0.66f, 0.34f};
     const Color scoop{1.0f, 0.52f, 0.68f};
-    Turned t(m, {90.0f, 0.0f, 0.0f});
+    PosedModel t(m, {90.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.27f, 0.62f}, {0.31f, 0.64f}, {0.31f, 0.7f}, {0.0f, 0.7f}}, 24), {}, cone, true);
     // A waffle of crossing spirals a hair above the cone.
     for (int i = 0; i < 6; ++i) {
@@ -846,7 +712,7 @@ void CrescentMoon(ObjectModel& m) {
 void Strawberry(ObjectModel& m) {
     const std::vector<Vector2> profile{{0.0f, 0.0f},  {0.08f, 0.05f}, {0.2f, 0.18f},  {0.32f, 0.38f}, {0.4f, 0.58f},
                                        {0.41f, 0.7f}, {0.36f, 0.8f},  {0.24f, 0.86f}, {0.0f, 0.88f}};
-    Turned t(m, {85.0f, 0.0f, 0.0f});
+    PosedModel t(m, {85.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe(profile, 28), {}, {0.92f, 0.12f, 0.18f});
     const MeshPtr seed = mf::Sphere(0.5f, 6, 4);
     for (int row = 0; row < 4; ++row) {
@@ -861,7 +727,7 @@ void Strawberry(ObjectModel& m) {
 }
 
 void Mug(ObjectModel& m) {
-    Turned t(m, {50.0f, 0.0f, 0.0f});
+    PosedModel t(m, {50.0f, 0.0f, 0.0f});
     const Color body{0.3f, 0.66f, 1.0f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.3f, 0.0f}, {0.33f, 0.03f}, {0.33f, 0.62f}, {0.29f, 0.62f}, {0.29f, 0.12f}, {0.0f, 0.12f}}),
           {}, body);
@@ -872,7 +738,7 @@ void Mug(ObjectModel& m) {
 
 void Bell(ObjectModel& m) {
     const Color gold{1.0f, 0.78f, 0.2f};
-    Turned t(m, {80.0f, 0.0f, 0.0f});
+    PosedModel t(m, {80.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.08f}, {0.42f, 0.05f}, {0.47f, 0.0f}, {0.5f, 0.03f}, {0.46f, 0.1f}, {0.38f, 0.2f}, {0.32f, 0.35f},
                      {0.3f, 0.5f}, {0.28f, 0.62f}, {0.2f, 0.72f}, {0.0f, 0.75f}}),
           {}, gold);
@@ -913,11 +779,11 @@ void LeafKind(ObjectModel& m) {
             m.Add(Tube(vein2, Taper(vein2.size(), 0.012f, 0.005f), 5), {}, vein);
         }
     }
-    m.Add(Tube(Bezier({0.0f, 0.2f, -0.48f}, {0.0f, 0.22f, -0.6f}, {0.0f, 0.3f, -0.66f}, 6), Radii(6, 0.022f), 8), {}, leaf);
+    m.Add(Tube(Bezier({0.0f, 0.2f, -0.48f}, {0.0f, 0.22f, -0.6f}, {0.0f, 0.3f, -0.66f}, 5), Radii(6, 0.022f), 8), {}, leaf);
 }
 
 void Burger(ObjectModel& m) {
-    Turned t(m, {65.0f, 0.0f, 0.0f});
+    PosedModel t(m, {65.0f, 0.0f, 0.0f});
     const Color bun{0.93f, 0.62f, 0.28f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.4f, 0.0f}, {0.46f, 0.04f}, {0.47f, 0.1f}, {0.44f, 0.14f}, {0.0f, 0.14f}}), {}, bun, true);
     t.Add(mp::Lathe({{0.0f, 0.14f}, {0.46f, 0.14f}, {0.49f, 0.18f}, {0.49f, 0.24f}, {0.46f, 0.28f}, {0.0f, 0.28f}}), {},
@@ -943,7 +809,7 @@ void Burger(ObjectModel& m) {
 }
 
 void Umbrella(ObjectModel& m) {
-    Turned t(m, {88.0f, 0.0f, 0.0f});
+    PosedModel t(m, {88.0f, 0.0f, 0.0f});
     const Color main{0.95f, 0.25f, 0.32f};
     const Color light{1.0f, 0.95f, 0.88f};
     constexpr int PANELS = 8;
@@ -1000,14 +866,14 @@ void WrappedCandy(ObjectModel& m) {
 }
 
 void Cactus(ObjectModel& m) {
-    Turned t(m, {80.0f, 0.0f, 0.0f});
+    PosedModel t(m, {80.0f, 0.0f, 0.0f});
     const Color green{0.3f, 0.7f, 0.32f};
     const Color pot{0.86f, 0.45f, 0.24f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.21f, 0.0f}, {0.26f, 0.27f}, {0.31f, 0.28f}, {0.31f, 0.37f}, {0.0f, 0.37f}}), {}, pot);
     t.Add(mf::Cylinder(0.27f, 0.02f, 28), {{0.0f, 0.37f, 0.0f}}, {0.4f, 0.26f, 0.14f}, true);
     t.Add(mf::Capsule(0.14f, 0.68f, 20, 6), {{0.0f, 0.66f, 0.0f}}, green);
-    Path right = Bezier({0.05f, 0.56f, 0.0f}, {0.28f, 0.56f, 0.0f}, {0.28f, 0.8f, 0.0f}, 8);
-    Path left = Bezier({-0.05f, 0.66f, 0.0f}, {-0.25f, 0.66f, 0.0f}, {-0.25f, 0.86f, 0.0f}, 8);
+    Path right = Bezier({0.05f, 0.56f, 0.0f}, {0.28f, 0.56f, 0.0f}, {0.28f, 0.8f, 0.0f}, 7);
+    Path left = Bezier({-0.05f, 0.66f, 0.0f}, {-0.25f, 0.66f, 0.0f}, {-0.25f, 0.86f, 0.0f}, 7);
     t.Add(Tube(right, Radii(right.size(), 0.075f), 14), {}, green);
     t.Add(Tube(left, Radii(left.size(), 0.07f), 14), {}, green);
     t.Add(mf::Sphere(0.075f, 14, 8), {right.back()}, green);
@@ -1030,7 +896,7 @@ void Medal(ObjectModel& m) {
 }
 
 void Egg(ObjectModel& m) {
-    Turned t(m, {75.0f, 0.0f, 0.0f});
+    PosedModel t(m, {75.0f, 0.0f, 0.0f});
     const Color cup{1.0f, 0.5f, 0.7f};
     const std::vector<Vector2> profile{{0.0f, 0.0f},  {0.26f, 0.0f},  {0.27f, 0.04f}, {0.12f, 0.1f},  {0.1f, 0.2f},
                                        {0.2f, 0.28f}, {0.3f, 0.38f}, {0.32f, 0.46f}, {0.0f, 0.46f}};
@@ -1046,7 +912,7 @@ void Egg(ObjectModel& m) {
 
 void Rocket(ObjectModel& m) {
     const Color red{0.95f, 0.24f, 0.24f};
-    Turned t(m, {90.0f, 0.0f, 0.0f});
+    PosedModel t(m, {90.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.08f}, {0.17f, 0.08f}, {0.21f, 0.2f}, {0.22f, 0.42f}, {0.2f, 0.58f}, {0.0f, 0.58f}}), {}, WHITE, true);
     t.Add(mp::Lathe({{0.2f, 0.58f}, {0.16f, 0.7f}, {0.09f, 0.8f}, {0.0f, 0.85f}}, 28), {}, red);
     t.Add(mf::Cylinder(0.085f, 0.03f, 20), {{0.0f, 0.42f, -0.215f}, {-90.0f, 0.0f, 0.0f}}, {0.35f, 0.75f, 1.0f}, true);
@@ -1111,7 +977,7 @@ void Daisy(ObjectModel& m) {
 }
 
 void TopHat(ObjectModel& m) {
-    Turned t(m, {70.0f, 0.0f, 0.0f});
+    PosedModel t(m, {70.0f, 0.0f, 0.0f});
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.47f, 0.0f}, {0.5f, 0.04f}, {0.46f, 0.06f}, {0.31f, 0.05f}, {0.3f, 0.1f}, {0.3f, 0.6f},
                      {0.32f, 0.66f}, {0.0f, 0.66f}}),
           {}, {0.16f, 0.15f, 0.2f}, true);
@@ -1121,7 +987,7 @@ void TopHat(ObjectModel& m) {
 
 void Balloon(ObjectModel& m) {
     const Color red{0.95f, 0.2f, 0.3f};
-    Turned t(m, {85.0f, 0.0f, 0.0f});
+    PosedModel t(m, {85.0f, 0.0f, 0.0f});
     const std::vector<Vector2> profile{{0.0f, 0.02f}, {0.08f, 0.04f}, {0.2f, 0.12f},  {0.3f, 0.26f}, {0.34f, 0.42f},
                                        {0.33f, 0.56f}, {0.27f, 0.68f}, {0.15f, 0.76f}, {0.0f, 0.78f}};
     t.Add(mp::Lathe(profile), {}, red);
@@ -1137,7 +1003,7 @@ void Balloon(ObjectModel& m) {
 }
 
 void Hourglass(ObjectModel& m) {
-    Turned t(m, {0.0f, 0.0f, 90.0f});
+    PosedModel t(m, {0.0f, 0.0f, 90.0f});
     for (float y : {-0.43f, 0.43f}) t.Add(mf::Cylinder(0.34f, 0.07f, 28), {{0.0f, y, 0.0f}}, WOOD, true);
     for (float a : {0.0f, 120.0f, 240.0f}) {
         Vector3 post{0.28f * std::cos(Rad(a)), 0.0f, 0.28f * std::sin(Rad(a))};
@@ -1151,7 +1017,7 @@ void Hourglass(ObjectModel& m) {
 
 void PineTree(ObjectModel& m) {
     const Color green{0.16f, 0.6f, 0.3f};
-    Turned t(m, {90.0f, 0.0f, 0.0f});
+    PosedModel t(m, {90.0f, 0.0f, 0.0f});
     t.Add(mf::Cylinder(0.09f, 0.22f, 14), {{0.0f, 0.1f, 0.0f}}, STEM, true);
     t.Add(mf::Cone(0.44f, 0.42f, 28), {{0.0f, 0.4f, 0.0f}}, green);
     t.Add(mf::Cone(0.35f, 0.38f, 28), {{0.0f, 0.62f, 0.0f}}, green);
@@ -1235,7 +1101,7 @@ void Dice(ObjectModel& m) {
 }
 
 void LightBulb(ObjectModel& m) {
-    Turned t(m, {0.0f, 0.0f, -90.0f});
+    PosedModel t(m, {0.0f, 0.0f, -90.0f});
     // A neck flaring into a round globe.
     std::vector<Vector2> glass{{0.12f, 0.0f}, {0.13f, 0.08f}};
     for (int i = 0; i <= 10; ++i) {
@@ -1269,7 +1135,7 @@ void Sun(ObjectModel& m) {
 }
 
 void Trophy(ObjectModel& m) {
-    Turned t(m, {75.0f, 0.0f, 0.0f});
+    PosedModel t(m, {75.0f, 0.0f, 0.0f});
     const Color gold{1.0f, 0.77f, 0.15f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.07f}, {0.24f, 0.09f}, {0.2f, 0.13f}, {0.0f, 0.13f}}, 28), {}, WOOD, true);
     t.Add(mp::Lathe({{0.0f, 0.12f}, {0.06f, 0.12f}, {0.05f, 0.22f}, {0.07f, 0.3f}, {0.14f, 0.38f}, {0.26f, 0.46f}, {0.34f, 0.58f},
@@ -1284,7 +1150,7 @@ void Trophy(ObjectModel& m) {
 }
 
 void Candle(ObjectModel& m) {
-    Turned t(m, {75.0f, 0.0f, 0.0f});
+    PosedModel t(m, {75.0f, 0.0f, 0.0f});
     const Color wax{1.0f, 0.45f, 0.55f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.36f, 0.0f}, {0.4f, 0.04f}, {0.38f, 0.07f}, {0.0f, 0.06f}}), {}, GOLD, true);
     t.Add(mf::Torus(0.08f, 0.03f, 16, 8), {{0.44f, 0.04f, 0.0f}, {90.0f, 0.0f, 0.0f}}, GOLD, true);
@@ -1312,8 +1178,10 @@ void TutorialGem(ObjectModel& m) {
 }
 
 }  // namespace
+}  // namespace DefaultParts
 
 const std::vector<KindDesign>& Default() {
+    using namespace DefaultParts;
     // The first ten are what a new player meets first: the clearest, most different shapes.
     // After them, neighbours differ in outline and colour (no two round red kinds side by side).
     static const std::vector<KindDesign> designs{
@@ -1382,6 +1250,7 @@ const std::vector<KindDesign>& Default() {
 }
 
 const std::array<KindDesign, 3>& Tutorial() {
+    using namespace DefaultParts;
     static const std::array<KindDesign, 3> designs{{
         {"tutorial/heart", "Heart", TutorialHeart},
         {"tutorial/star", "Star", TutorialStar},

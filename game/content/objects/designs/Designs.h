@@ -1,5 +1,5 @@
-// The design tables, one group per file. Designs place parts with ModelParts and the engine's
-// mesh primitives; ObjectModel makes them all the same size.
+// The design tables, one group per file. Designs place parts with the shared DesignKit, ModelParts
+// and the engine's mesh primitives; ObjectModel makes them all the same size.
 #pragma once
 
 #include <array>

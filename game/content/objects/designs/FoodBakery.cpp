@@ -1,38 +1,30 @@
+#include <algorithm>
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
 namespace Designs::FoodParts {
 namespace {
 
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
-constexpr float DEG2RAD = PI / 180.0f;
 constexpr Color CRUMB{1.0f, 0.9f, 0.64f};
 constexpr Color ICING{1.0f, 1.0f, 1.0f};
 
 void Croissant(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     // A crescent tube, fat in the middle and ridged where the dough was rolled.
     // Five rolls of dough, the middle one fattest, with deep grooves between them.
     std::vector<Vector3> path = Arc({0.0f, 0.0f, -0.1f}, 0.36f, -10.0f, 190.0f, 50);
     std::vector<float> radii;
     for (std::size_t i = 0; i < path.size(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(path.size() - 1);
-        float body = 0.05f + 0.2f * std::pow(std::max(0.0f, std::sin(PI * t)), 0.9f);
+        float body = 0.05f + 0.2f * std::pow(Hump(t), 0.9f);
         radii.push_back(body * (0.74f + 0.26f * std::abs(std::sin(5.0f * PI * t))));
     }
     m.Add(Tube(path, radii, 16), {{}, {}, {1.0f, 0.85f, 1.0f}}, {0.95f, 0.62f, 0.22f});
 }
 
 void Baguette(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     m.Add(mf::Capsule(0.18f, 1.0f, 20, 6), {{}, {0.0f, 0.0f, 90.0f}, {1.0f, 1.0f, 0.95f}}, {0.9f, 0.6f, 0.24f});
     // Diagonal scores along the top show the pale crumb.
     auto score = mf::Sphere(1.0f, 12, 6);
@@ -43,7 +35,7 @@ void Baguette(ObjectModel& model) {
 }
 
 void Pretzel(ObjectModel& model) {
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     // One rope: up from the left end across the middle, round the right lobe, along the
     // belly, round the left lobe and back across to the right end. The two strands cross
     // the middle at different depths.
@@ -66,7 +58,7 @@ void Pretzel(ObjectModel& model) {
 }
 
 void Bagel(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     m.Add(mf::Torus(0.29f, 0.18f, 32, 14), {{}, {}, {1.0f, 0.9f, 1.0f}}, {0.92f, 0.6f, 0.26f});
     // Sesame seeds over the top.
     auto seed = mf::Sphere(1.0f, 6, 4);
@@ -80,7 +72,7 @@ void Bagel(ObjectModel& model) {
 }
 
 void CinnamonRoll(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     // A coil of dough two and a half turns round, each turn resting on the last.
     std::vector<Vector3> coil;
     const float turns = 2.5f;
@@ -97,7 +89,7 @@ void CinnamonRoll(ObjectModel& model) {
 }
 
 void Pancakes(ObjectModel& model) {
-    PosedModel m(model, LeantBack(50.0f));
+    PosedModel m(model, TippedBack(50.0f));
     auto pancake = ModelParts::Lathe({{0.0f, 0.0f}, {0.4f, 0.0f}, {0.45f, 0.02f}, {0.47f, 0.05f}, {0.45f, 0.08f}, {0.4f, 0.1f},
                                       {0.0f, 0.1f}},
                                      24);
@@ -110,15 +102,15 @@ void Pancakes(ObjectModel& model) {
     for (int k = 0; k < 4; ++k) {
         float a = 90.0f * static_cast<float>(k) + 20.0f;
         float drop = k % 2 == 0 ? 0.12f : 0.07f;
-        AddLimb(m, Around(a, 0.42f, 0.38f), Around(a, 0.46f, 0.38f - drop), 0.035f, syrup, true, 8);
-        AddLimb(m, Around(a, 0.3f, 0.405f), Around(a, 0.43f, 0.39f), 0.035f, syrup, true, 8);
+        AddLimb(m, Around(a, 0.42f, 0.38f), Around(a, 0.46f, 0.38f - drop), 0.035f, syrup, true, 8, 3);
+        AddLimb(m, Around(a, 0.3f, 0.405f), Around(a, 0.43f, 0.39f), 0.035f, syrup, true, 8, 3);
     }
     m.Add(ModelParts::RoundedBox({0.2f, 0.08f, 0.2f}, 0.03f, 2), {{0.0f, 0.45f, 0.0f}, {0.0f, 20.0f, 0.0f}},
           {1.0f, 0.92f, 0.55f}, true);
 }
 
 void Toast(ObjectModel& model) {
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     // A bread slice: square below, two rounded lobes on top.
     std::vector<Vector2> slice;
     auto arc = [&slice](Vector2 centre, float radius, float from, float to, int steps) {
@@ -138,7 +130,7 @@ void Toast(ObjectModel& model) {
 }
 
 void Gingerbread(ObjectModel& model) {
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     const Color dough{0.78f, 0.45f, 0.18f};
     const float depth = 0.3f;
     m.Add(ModelParts::Extrude(ModelParts::CircleOutline(0.19f, 24), depth), {{0.0f, 0.26f, 0.0f}}, dough);
@@ -157,11 +149,11 @@ void Gingerbread(ObjectModel& model) {
         std::vector<Vector3> hem;
         for (int i = 0; i <= 4; ++i) hem.push_back({0.03f * static_cast<float>(i - 2), -0.11f + (i % 2 == 0 ? 0.0f : 0.03f), front});
         m.Add(Tube(hem, {0.016f}, 6), {{side * 0.12f, -0.28f, 0.0f}, {0.0f, 0.0f, side * 12.0f}}, ICING, true);
-        AddEye(m, {side * 0.07f, 0.3f, front}, 0.03f, Vector3::Forward());
+        AddBeadEye(m, {side * 0.07f, 0.3f, front}, 0.03f, Vector3::Forward());
     }
     m.Add(Tube(Arc({0.0f, 0.26f, front}, 0.08f, 210.0f, 330.0f, 8, true), {0.016f}, 6), {}, ICING, true);
     const Color buttons[] = {{0.95f, 0.2f, 0.25f}, {0.3f, 0.75f, 0.3f}, {0.2f, 0.55f, 0.95f}};
-    for (int i = 0; i < 3; ++i) AddBall(m, {0.0f, 0.08f - 0.1f * static_cast<float>(i), front}, {0.035f, 0.035f, 0.03f}, buttons[i], false, 10, 6);
+    for (int i = 0; i < 3; ++i) AddEllipsoid(m, {0.0f, 0.08f - 0.1f * static_cast<float>(i), front}, {0.035f, 0.035f, 0.03f}, buttons[i], false, 10, 6);
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
 namespace Designs::FoodParts {
 namespace {
 
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector3;
-
 // Containers lean back so a heap shows both their tops and their sides.
 constexpr float CONTAINER_LEAN = 55.0f;
 
 void SodaCan(ObjectModel& model) {
-    PosedModel m(model, LeantBack(CONTAINER_LEAN));
+    PosedModel m(model, TippedBack(CONTAINER_LEAN));
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.22f, 0.0f}, {0.26f, 0.04f}, {0.27f, 0.08f}}, 32), {}, SILVER, true);
     m.Add(ModelParts::Lathe({{0.27f, 0.08f}, {0.27f, 0.62f}}, 32), {}, {0.92f, 0.12f, 0.16f});
     m.Add(ModelParts::Lathe({{0.27f, 0.62f}, {0.245f, 0.67f}, {0.215f, 0.705f}, {0.2f, 0.71f}, {0.19f, 0.69f}, {0.0f, 0.69f}}, 32),
@@ -26,7 +20,7 @@ void SodaCan(ObjectModel& model) {
 }
 
 void JuiceBox(ObjectModel& model) {
-    PosedModel m(model, LeantBack(CONTAINER_LEAN));
+    PosedModel m(model, TippedBack(CONTAINER_LEAN));
     const Color orange{1.0f, 0.58f, 0.1f};
     m.Add(ModelParts::RoundedBox({0.5f, 0.7f, 0.32f}, 0.04f, 2), {{0.0f, 0.35f, 0.0f}}, orange);
     m.Add(ModelParts::RoundedBox({0.4f, 0.38f, 0.02f}, 0.01f, 1), {{0.0f, 0.33f, 0.16f}}, CREAM, true);
@@ -38,7 +32,7 @@ void JuiceBox(ObjectModel& model) {
 }
 
 void MilkCarton(ObjectModel& model) {
-    PosedModel m(model, LeantBack(CONTAINER_LEAN));
+    PosedModel m(model, TippedBack(CONTAINER_LEAN));
     const Color blue{0.22f, 0.5f, 0.96f};
     // The gable-topped box seen end on: the house outline runs front to back.
     m.Add(ModelParts::Extrude({{-0.22f, 0.0f}, {0.22f, 0.0f}, {0.22f, 0.6f}, {0.0f, 0.76f}, {-0.22f, 0.6f}}, 0.44f), {}, CREAM, true);
@@ -51,7 +45,7 @@ void MilkCarton(ObjectModel& model) {
 }
 
 void Milkshake(ObjectModel& model) {
-    PosedModel m(model, LeantBack(50.0f));
+    PosedModel m(model, TippedBack(50.0f));
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.17f, 0.0f}, {0.18f, 0.04f}, {0.1f, 0.08f}, {0.09f, 0.14f}, {0.0f, 0.14f}}, 24), {},
           GLASS, true);
     m.Add(ModelParts::Lathe({{0.0f, 0.13f}, {0.15f, 0.14f}, {0.25f, 0.55f}, {0.28f, 0.62f}, {0.0f, 0.62f}}, 32), {},
@@ -60,24 +54,24 @@ void Milkshake(ObjectModel& model) {
                              {0.11f, 0.85f}, {0.04f, 0.9f}, {0.0f, 0.91f}},
                             32),
           {}, CREAM, true);
-    AddBall(m, {0.0f, 0.95f, 0.0f}, {0.065f, 0.065f, 0.065f}, CHERRY, true, 12, 8);
+    AddEllipsoid(m, {0.0f, 0.95f, 0.0f}, {0.065f, 0.065f, 0.065f}, CHERRY, true, 12, 8);
     AddRod(m, {0.0f, 0.99f, 0.0f}, {0.04f, 1.07f, -0.02f}, 0.01f, STEM, true, 6);
     AddRod(m, {0.06f, 0.5f, 0.02f}, {0.18f, 0.96f, -0.06f}, 0.035f, {0.3f, 0.7f, 1.0f}, true);
 }
 
 void CoffeeCup(ObjectModel& model) {
-    PosedModel m(model, LeantBack(CONTAINER_LEAN));
+    PosedModel m(model, TippedBack(CONTAINER_LEAN));
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.2f, 0.0f}, {0.27f, 0.72f}, {0.0f, 0.72f}}, 32), {}, CREAM, true);
     m.Add(ModelParts::Lathe({{0.228f, 0.2f}, {0.256f, 0.48f}}, 32), {}, {0.15f, 0.62f, 0.36f});
     m.Add(ModelParts::Lathe({{0.285f, 0.72f}, {0.29f, 0.76f}, {0.265f, 0.8f}, {0.2f, 0.815f}, {0.19f, 0.845f}, {0.0f, 0.855f}}, 32),
           {}, {0.3f, 0.22f, 0.2f}, true);
     m.Add(ModelParts::Extrude(ModelParts::HeartOutline(0.13f, 24), 0.02f), {{0.0f, 0.34f, 0.248f}, {5.6f, 0.0f, 0.0f}}, CREAM,
           true);
-    AddBall(m, {0.0f, 0.85f, 0.13f}, {0.035f, 0.01f, 0.02f}, INK, true, 8, 4);
+    AddEllipsoid(m, {0.0f, 0.85f, 0.13f}, {0.035f, 0.01f, 0.02f}, INK, true, 8, 4);
 }
 
 void Teacup(ObjectModel& model) {
-    PosedModel m(model, LeantBack(45.0f));
+    PosedModel m(model, TippedBack(45.0f));
     const Color china{0.35f, 0.68f, 0.98f};
     const Color gold{1.0f, 0.8f, 0.3f};
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.25f, 0.0f}, {0.45f, 0.05f}, {0.48f, 0.08f}, {0.45f, 0.085f}, {0.3f, 0.05f}, {0.0f, 0.045f}},
@@ -99,7 +93,7 @@ void Teacup(ObjectModel& model) {
 }
 
 void Lemonade(ObjectModel& model) {
-    PosedModel m(model, LeantBack(50.0f));
+    PosedModel m(model, TippedBack(50.0f));
     const Color lemonade{1.0f, 0.88f, 0.22f};
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.26f, 0.0f}, {0.3f, 0.05f}, {0.31f, 0.3f}, {0.29f, 0.5f}, {0.0f, 0.5f}}, 32), {},
           lemonade);
@@ -108,7 +102,7 @@ void Lemonade(ObjectModel& model) {
                             32),
           {}, GLASS, true);
     m.Add(mf::Cylinder(0.262f, 0.012f, 32), {{0.0f, 0.535f, 0.0f}}, lemonade);
-    AddBall(m, {0.26f, 0.74f, 0.0f}, {0.1f, 0.025f, 0.08f}, GLASS, true, 12, 6);
+    AddEllipsoid(m, {0.26f, 0.74f, 0.0f}, {0.1f, 0.025f, 0.08f}, GLASS, true, 12, 6);
     m.Add(Tube(Smooth({{-0.26f, 0.64f, 0.0f}, {-0.42f, 0.6f, 0.0f}, {-0.46f, 0.4f, 0.0f}, {-0.4f, 0.22f, 0.0f}, {-0.29f, 0.15f, 0.0f}}, 3),
                {0.045f}, 10),
           {}, GLASS, true);
@@ -122,7 +116,7 @@ void Lemonade(ObjectModel& model) {
 }
 
 void Cocktail(ObjectModel& model) {
-    PosedModel m(model, LeantBack(80.0f));
+    PosedModel m(model, TippedBack(80.0f));
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.25f, 0.0f}, {0.25f, 0.025f}, {0.05f, 0.05f}, {0.035f, 0.1f}, {0.035f, 0.3f}, {0.06f, 0.34f},
                              {0.0f, 0.34f}},
                             24),
@@ -132,7 +126,7 @@ void Cocktail(ObjectModel& model) {
     m.Add(mf::Cylinder(0.13f, 0.035f, 24), {{0.38f, 0.67f, 0.0f}, {90.0f, 0.0f, 0.0f}}, CREAM, true);
     m.Add(mf::Cylinder(0.115f, 0.04f, 24), {{0.38f, 0.67f, 0.0f}, {90.0f, 0.0f, 0.0f}}, {1.0f, 0.85f, 0.15f}, true);
     AddRod(m, {-0.12f, 0.58f, 0.04f}, {-0.3f, 0.86f, 0.1f}, 0.012f, WOOD, true, 6);
-    AddBall(m, {-0.2f, 0.7f, 0.065f}, {0.065f, 0.065f, 0.065f}, CHERRY, true, 12, 8);
+    AddEllipsoid(m, {-0.2f, 0.7f, 0.065f}, {0.065f, 0.065f, 0.065f}, CHERRY, true, 12, 8);
 }
 
 }  // namespace

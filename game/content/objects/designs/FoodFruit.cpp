@@ -1,18 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
 namespace Designs::FoodParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float DEG2RAD = 3.14159265f / 180.0f;
 
 void Pineapple(ObjectModel& model) {
     PosedModel m(model, Lying());
@@ -44,7 +35,7 @@ void Pineapple(ObjectModel& model) {
 }
 
 void Coconut(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     // A half shell lying cut face up; its lip turns in and down to the hollow.
     const std::vector<Vector2> shell{{0.0f, 0.0f},   {0.26f, 0.03f}, {0.43f, 0.13f}, {0.5f, 0.27f}, {0.51f, 0.38f},
                                      {0.49f, 0.43f}, {0.46f, 0.43f}, {0.44f, 0.36f}, {0.38f, 0.31f}, {0.0f, 0.3f}};
@@ -62,7 +53,7 @@ void Coconut(ObjectModel& model) {
 }
 
 void Kiwi(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     // A thick slice: brown skin round the edge, green flesh, a pale core ringed by seeds.
     m.Add(mf::Cylinder(0.5f, 0.3f, 32), {}, {0.55f, 0.38f, 0.2f}, true);
     m.Add(mf::Cylinder(0.465f, 0.31f, 32), {}, {0.42f, 0.8f, 0.18f});
@@ -93,7 +84,7 @@ void Mango(ObjectModel& model) {
 }
 
 void Avocado(ObjectModel& model) {
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     // Half an avocado standing with its cut face towards +z.
     const std::vector<Vector2> pear{{0.0f, 0.0f},  {0.22f, 0.02f}, {0.33f, 0.12f}, {0.36f, 0.25f},
                                     {0.31f, 0.42f}, {0.23f, 0.56f}, {0.16f, 0.67f}, {0.0f, 0.73f}};
@@ -101,11 +92,11 @@ void Avocado(ObjectModel& model) {
     m.Add(shape, {{}, {}, {1.0f, 1.0f, 0.55f}}, {0.2f, 0.42f, 0.12f});
     m.Add(shape, {{0.0f, 0.03f, 0.09f}, {}, {0.88f, 0.9f, 0.36f}}, {0.66f, 0.86f, 0.3f});
     m.Add(shape, {{0.0f, 0.08f, 0.11f}, {}, {0.7f, 0.72f, 0.33f}}, {0.86f, 0.93f, 0.45f});
-    AddBall(m, {0.0f, 0.22f, 0.2f}, {0.15f, 0.15f, 0.12f}, {0.58f, 0.34f, 0.16f}, true, 20, 12);
+    AddEllipsoid(m, {0.0f, 0.22f, 0.2f}, {0.15f, 0.15f, 0.12f}, {0.58f, 0.34f, 0.16f}, true, 20, 12);
 }
 
 void Peach(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     auto ball = mf::Sphere(1.0f, 24, 16);
     const Color peach{1.0f, 0.68f, 0.42f};
     m.Add(ball, {{-0.06f, 0.0f, 0.0f}, {}, {0.42f, 0.4f, 0.42f}}, peach);
@@ -123,7 +114,7 @@ void Peach(ObjectModel& model) {
 }
 
 void OrangeSlice(ObjectModel& model) {
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     // Half a wheel standing on its cut edge: rind, white pith, then the segments.
     auto half = [](float radius) {
         std::vector<Vector2> outline = SectorOutline(radius, 0.0f, 180.0f, 20);

@@ -1,28 +1,20 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
 namespace Designs::FoodParts {
 namespace {
 
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
 constexpr Color BUN{0.96f, 0.7f, 0.34f};
 constexpr Color MUSTARD{1.0f, 0.84f, 0.1f};
 constexpr Color LETTUCE{0.4f, 0.8f, 0.25f};
 constexpr Color TOMATO{0.94f, 0.22f, 0.18f};
 
 void HotDog(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     auto half = mf::Capsule(0.17f, 1.0f, 20, 6);
     for (float side : {-1.0f, 1.0f}) m.Add(half, {{0.0f, 0.0f, side * 0.11f}, {0.0f, 0.0f, 90.0f}}, BUN, true);
-    AddBall(m, {0.0f, -0.07f, 0.0f}, {0.47f, 0.11f, 0.2f}, BUN, true);
+    AddEllipsoid(m, {0.0f, -0.07f, 0.0f}, {0.47f, 0.11f, 0.2f}, BUN, true);
     m.Add(mf::Capsule(0.12f, 1.14f, 18, 6), {{0.0f, 0.08f, 0.0f}, {0.0f, 0.0f, 90.0f}}, {0.86f, 0.3f, 0.2f});
     std::vector<Vector3> zigzag;
     for (int i = 0; i <= 12; ++i) zigzag.push_back({-0.42f + 0.07f * static_cast<float>(i), 0.195f, i % 2 == 0 ? -0.06f : 0.06f});
@@ -30,7 +22,7 @@ void HotDog(ObjectModel& model) {
 }
 
 void Taco(ObjectModel& model) {
-    PosedModel m(model, LeantBack(75.0f));
+    PosedModel m(model, TippedBack(75.0f));
     const Color shell{1.0f, 0.78f, 0.3f};
     // Two half-moon walls leaning apart, joined along the curved fold, filling on top.
     std::vector<Vector2> wall = SectorOutline(0.5f, 180.0f, 360.0f, 20);
@@ -42,8 +34,8 @@ void Taco(ObjectModel& model) {
     m.Add(Tube(fold, radii, 12), {}, shell);
     for (int i = 0; i < 6; ++i) {
         float x = -0.34f + 0.136f * static_cast<float>(i);
-        AddBall(m, {x, 0.03f, i % 2 == 0 ? 0.05f : -0.05f}, {0.1f, 0.07f, 0.09f}, LETTUCE, true, 10, 6);
-        if (i < 5) AddBall(m, {x + 0.07f, 0.0f, 0.0f}, {0.07f, 0.06f, 0.07f}, {0.55f, 0.28f, 0.14f}, true, 10, 6);
+        AddEllipsoid(m, {x, 0.03f, i % 2 == 0 ? 0.05f : -0.05f}, {0.1f, 0.07f, 0.09f}, LETTUCE, true, 10, 6);
+        if (i < 5) AddEllipsoid(m, {x + 0.07f, 0.0f, 0.0f}, {0.07f, 0.06f, 0.07f}, {0.55f, 0.28f, 0.14f}, true, 10, 6);
     }
     auto cube = mf::Cube({0.07f, 0.07f, 0.07f});
     for (int i = 0; i < 4; ++i) {
@@ -58,7 +50,7 @@ void Taco(ObjectModel& model) {
 }
 
 void Fries(ObjectModel& model) {
-    PosedModel m(model, LeantBack(50.0f));
+    PosedModel m(model, TippedBack(50.0f));
     m.Add(ModelParts::Extrude({{-0.22f, 0.0f}, {0.22f, 0.0f}, {0.3f, 0.52f}, {0.15f, 0.46f}, {0.0f, 0.44f}, {-0.15f, 0.46f}, {-0.3f, 0.52f}},
                               0.3f),
           {}, {0.92f, 0.14f, 0.16f});
@@ -74,7 +66,7 @@ void Fries(ObjectModel& model) {
 }
 
 void SushiRoll(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     m.Add(mf::Cylinder(0.45f, 0.5f, 32), {}, {0.12f, 0.2f, 0.14f}, true);
     m.Add(mf::Cylinder(0.39f, 0.52f, 32), {}, CREAM, true);
     m.Add(mf::Cylinder(0.16f, 0.54f, 20), {{0.03f, 0.0f, 0.03f}}, {1.0f, 0.5f, 0.3f});
@@ -92,7 +84,7 @@ void SushiRoll(ObjectModel& model) {
 }
 
 void Popcorn(ObjectModel& model) {
-    PosedModel m(model, LeantBack(50.0f));
+    PosedModel m(model, TippedBack(50.0f));
     m.Add(ModelParts::Lathe({{0.0f, 0.0f}, {0.23f, 0.0f}, {0.31f, 0.56f}, {0.33f, 0.575f}, {0.0f, 0.575f}}, 32), {}, CREAM, true);
     const Color red{0.94f, 0.16f, 0.2f};
     // Stripes lean out with the bucket's side.
@@ -120,7 +112,7 @@ void Popcorn(ObjectModel& model) {
 }
 
 void Sandwich(ObjectModel& model) {
-    PosedModel m(model, LeantBack(70.0f));
+    PosedModel m(model, TippedBack(70.0f));
     const std::vector<Vector2> slice = RoundedPolygon({{-0.5f, -0.4f}, {0.5f, -0.4f}, {0.0f, 0.45f}}, 0.12f, 5);
     const std::vector<Vector2> crumb = ScaledOutline(slice, 0.86f, 0.86f);
     for (float side : {-1.0f, 1.0f}) {
@@ -153,15 +145,15 @@ void Drumstick(ObjectModel& model) {
         m.Add(flake, {Around(a, ProfileRadius(meat, y) - 0.01f, y), {0.0f, a, 0.0f}, {0.06f, 0.04f, 0.03f}}, {0.95f, 0.62f, 0.25f});
     }
     AddRod(m, {0.0f, 0.5f, 0.0f}, {0.0f, 0.86f, 0.0f}, 0.055f, CREAM, true);
-    for (float side : {-1.0f, 1.0f}) AddBall(m, {side * 0.055f, 0.89f, 0.0f}, {0.075f, 0.075f, 0.075f}, CREAM, true, 12, 8);
+    for (float side : {-1.0f, 1.0f}) AddEllipsoid(m, {side * 0.055f, 0.89f, 0.0f}, {0.075f, 0.075f, 0.075f}, CREAM, true, 12, 8);
 }
 
 void Dumpling(ObjectModel& model) {
     // A half-moon seen side on, its rim pinched into pleats along the curve.
-    PosedModel m(model, LeantBack(90.0f));
+    PosedModel m(model, TippedBack(90.0f));
     const Color dough{0.98f, 0.93f, 0.8f};
-    AddBall(m, {0.0f, -0.05f, 0.0f}, {0.5f, 0.34f, 0.22f}, dough, false, 24, 14);
-    AddBall(m, {0.0f, -0.3f, 0.0f}, {0.4f, 0.08f, 0.17f}, {0.93f, 0.66f, 0.3f});
+    AddEllipsoid(m, {0.0f, -0.05f, 0.0f}, {0.5f, 0.34f, 0.22f}, dough, false, 24, 14);
+    AddEllipsoid(m, {0.0f, -0.3f, 0.0f}, {0.4f, 0.08f, 0.17f}, {0.93f, 0.66f, 0.3f});
     auto pleat = mf::Sphere(1.0f, 10, 6);
     for (int k = 0; k < 9; ++k) {
         float t = (20.0f + 17.5f * static_cast<float>(k)) * 3.14159265f / 180.0f;

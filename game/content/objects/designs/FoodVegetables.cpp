@@ -1,17 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
 namespace Designs::FoodParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector3;
-
-constexpr float DEG2RAD = 3.14159265f / 180.0f;
 
 void Broccoli(ObjectModel& model) {
     PosedModel m(model, Lying());
@@ -55,15 +47,15 @@ void CornCob(ObjectModel& model) {
 void Eggplant(ObjectModel& model) {
     PosedModel m(model, Lying());
     const Color purple{0.5f, 0.2f, 0.66f};
-    AddBall(m, {0.0f, 0.3f, 0.0f}, {0.32f, 0.34f, 0.32f}, purple, false, 24, 16);
+    AddEllipsoid(m, {0.0f, 0.3f, 0.0f}, {0.32f, 0.34f, 0.32f}, purple, false, 24, 16);
     // The neck bends to one side, which makes the gourd an eggplant rather than an egg.
     const Vector3 neckFrom{0.0f, 0.38f, 0.0f};
     const Vector3 neckTo{0.14f, 0.72f, 0.0f};
-    AddLimb(m, neckFrom, neckTo, 0.19f, purple, false, 20);
+    AddLimb(m, neckFrom, neckTo, 0.19f, purple, false, 20, 6);
     const Vector3 axis = (neckTo - neckFrom).Normalized();
     const Vector3 top = neckTo + axis * 0.13f;
     const Color calyx{0.3f, 0.62f, 0.2f};
-    AddBall(m, top, {0.12f, 0.12f, 0.12f}, calyx, true, 14, 9);
+    AddEllipsoid(m, top, {0.12f, 0.12f, 0.12f}, calyx, true, 14, 9);
     const Vector3 side = Vector3::Cross(axis, Vector3::Forward()).Normalized();
     const Vector3 other = Vector3::Cross(axis, side);
     for (int k = 0; k < 5; ++k) {
@@ -75,7 +67,7 @@ void Eggplant(ObjectModel& model) {
 }
 
 void Pumpkin(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     const Color orange{1.0f, 0.55f, 0.1f};
     auto lobe = mf::Sphere(1.0f, 14, 10);
     for (int k = 0; k < 8; ++k) {
@@ -94,11 +86,11 @@ void Pumpkin(ObjectModel& model) {
 }
 
 void PeaPod(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     const Color pod{0.32f, 0.7f, 0.2f};
-    AddBall(m, {}, {0.5f, 0.17f, 0.19f}, pod, false, 24, 12);
+    AddEllipsoid(m, {}, {0.5f, 0.17f, 0.19f}, pod, false, 24, 12);
     for (int i = 0; i < 5; ++i) {
-        AddBall(m, {-0.3f + 0.15f * static_cast<float>(i), 0.08f, 0.0f}, {0.11f, 0.11f, 0.11f}, {0.52f, 0.88f, 0.28f}, false, 14, 9);
+        AddEllipsoid(m, {-0.3f + 0.15f * static_cast<float>(i), 0.08f, 0.0f}, {0.11f, 0.11f, 0.11f}, {0.52f, 0.88f, 0.28f}, false, 14, 9);
     }
     // The two halves of the pod open like lips on either side of the peas.
     for (float side : {-1.0f, 1.0f}) {
@@ -108,23 +100,23 @@ void PeaPod(ObjectModel& model) {
 }
 
 void BellPepper(ObjectModel& model) {
-    PosedModel m(model, LeantBack(40.0f));
+    PosedModel m(model, TippedBack(40.0f));
     const Color red{0.93f, 0.14f, 0.1f};
     auto lobe = mf::Sphere(1.0f, 16, 12);
     for (int k = 0; k < 4; ++k) {
         float a = 45.0f + 90.0f * static_cast<float>(k);
         m.Add(lobe, {Around(a, 0.14f, 0.36f), {0.0f, a, 0.0f}, {0.22f, 0.36f, 0.26f}}, red);
     }
-    AddBall(m, {0.0f, 0.42f, 0.0f}, {0.3f, 0.3f, 0.3f}, red);
+    AddEllipsoid(m, {0.0f, 0.42f, 0.0f}, {0.3f, 0.3f, 0.3f}, red);
     const Color green{0.3f, 0.6f, 0.16f};
-    AddBall(m, {0.0f, 0.7f, 0.0f}, {0.13f, 0.05f, 0.13f}, green, true);
+    AddEllipsoid(m, {0.0f, 0.7f, 0.0f}, {0.13f, 0.05f, 0.13f}, green, true);
     m.Add(Tube(Smooth({{0.0f, 0.7f, 0.0f}, {0.01f, 0.82f, 0.0f}, {0.07f, 0.9f, 0.0f}}, 4), {0.045f}, 10), {}, green, true);
 }
 
 void Radish(ObjectModel& model) {
     PosedModel m(model, Lying());
-    AddBall(m, {0.0f, 0.32f, 0.0f}, {0.3f, 0.28f, 0.3f}, {0.92f, 0.2f, 0.42f}, false, 24, 16);
-    AddBall(m, {0.0f, 0.12f, 0.0f}, {0.15f, 0.12f, 0.15f}, CREAM, true);
+    AddEllipsoid(m, {0.0f, 0.32f, 0.0f}, {0.3f, 0.28f, 0.3f}, {0.92f, 0.2f, 0.42f}, false, 24, 16);
+    AddEllipsoid(m, {0.0f, 0.12f, 0.0f}, {0.15f, 0.12f, 0.15f}, CREAM, true);
     m.Add(mf::Cone(0.06f, 0.26f, 12), {{0.0f, -0.03f, 0.0f}, {180.0f, 0.0f, 0.0f}}, CREAM, true);
     const Color stem{0.4f, 0.68f, 0.22f};
     for (Vector3 dir : {Vector3{-0.45f, 1.0f, 0.1f}, Vector3{0.0f, 1.0f, -0.12f}, Vector3{0.45f, 1.0f, 0.1f}}) {
@@ -136,7 +128,7 @@ void Radish(ObjectModel& model) {
 }
 
 void Potato(ObjectModel& model) {
-    PosedModel m(model);
+    PosedModel m(model, Upright());
     const Vector3 radii{0.5f, 0.31f, 0.36f};
     m.Add(Lumpy(0.08f, 2.3f, 24, 14), {{}, {}, radii * 2.0f}, {0.82f, 0.6f, 0.32f});
     // Dark eyes dotted over the skin.
@@ -145,7 +137,7 @@ void Potato(ObjectModel& model) {
         float e = spot[0] * DEG2RAD;
         float a = spot[1] * DEG2RAD;
         Vector3 d{std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
-        AddBall(m, Vector3::Scale(d, radii) * 0.99f, {0.035f, 0.035f, 0.035f}, {0.46f, 0.28f, 0.12f}, true, 8, 5);
+        AddEllipsoid(m, Vector3::Scale(d, radii) * 0.99f, {0.035f, 0.035f, 0.035f}, {0.46f, 0.28f, 0.12f}, true, 8, 5);
     }
 }
 

@@ -1,15 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
 namespace Designs::NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector3;
 
 constexpr Color CAT{1.0f, 0.62f, 0.24f};
 constexpr Color CAT_STRIPE{0.9f, 0.44f, 0.14f};
@@ -47,7 +41,7 @@ void Cat(ObjectModel& m) {
         m.Add(ear, pose.Place({s * 0.23f, 0.64f, 0.02f}, {0.0f, 0.0f, s * -24.0f}, {0.6f, 0.65f, 0.3f}), NOSE_PINK);
         m.Add(mf::Sphere(0.5f, 16, 10), pose.Place({s * 0.08f, 0.25f, 0.25f}, {}, {0.2f, 0.15f, 0.14f}), MUZZLE_WHITE,
               true);
-        AddEye(m, pose({s * 0.15f, 0.42f, 0.25f}), 0.085f, pose({s * 0.2f, 0.1f, 1.0f}));
+        AddEye(m, pose({s * 0.15f, 0.42f, 0.25f}), 0.085f, pose({s * 0.2f, 0.1f, 1.0f}), EYE);
         for (int w = -1; w <= 1; ++w) {
             float dy = 0.035f * static_cast<float>(w);
             AddRod(m, pose({s * 0.14f, 0.26f + dy, 0.3f}), pose({s * 0.44f, 0.27f + 2.5f * dy, 0.24f}), 0.008f, DARK,
@@ -74,7 +68,7 @@ void Dog(ObjectModel& m) {
     for (float s : {-1.0f, 1.0f}) {
         m.Add(mf::Sphere(0.5f, 16, 10),
               pose.Place({s * 0.36f, 0.3f, 0.0f}, {0.0f, 0.0f, s * 14.0f}, {0.18f, 0.44f, 0.14f}), DOG_EAR);
-        AddEye(m, pose({s * 0.13f, 0.46f, 0.25f}), 0.075f, pose({s * 0.15f, 0.1f, 1.0f}));
+        AddEye(m, pose({s * 0.13f, 0.46f, 0.25f}), 0.075f, pose({s * 0.15f, 0.1f, 1.0f}), EYE);
     }
 }
 
@@ -87,7 +81,7 @@ void Pig(ObjectModel& m) {
         m.Add(mf::Sphere(0.5f, 10, 6), pose.Place({s * 0.055f, 0.28f, 0.36f}, {}, {0.05f, 0.07f, 0.03f}), DARK, true);
         m.Add(mf::Cone(0.12f, 0.2f, 14),
               pose.Place({s * 0.26f, 0.63f, 0.08f}, {55.0f, 0.0f, s * -30.0f}, {1.1f, 1.0f, 0.5f}), PIG);
-        AddEye(m, pose({s * 0.16f, 0.45f, 0.24f}), 0.065f, pose({s * 0.2f, 0.1f, 1.0f}));
+        AddEye(m, pose({s * 0.16f, 0.45f, 0.24f}), 0.065f, pose({s * 0.2f, 0.1f, 1.0f}), EYE);
         m.Add(mf::Sphere(0.06f, 10, 6), pose.Place({s * 0.25f, 0.28f, 0.22f}), BLUSH, true);
     }
 }
@@ -108,7 +102,7 @@ void Cow(ObjectModel& m) {
               pose.Place({s * 0.4f, 0.5f, 0.0f}, {0.0f, 0.0f, s * 24.0f}, {0.22f, 0.09f, 0.13f}), COW);
         m.Add(mf::Sphere(0.5f, 10, 6),
               pose.Place({s * 0.41f, 0.5f, 0.03f}, {0.0f, 0.0f, s * 24.0f}, {0.15f, 0.05f, 0.08f}), COW_MUZZLE);
-        AddEye(m, pose({s * 0.15f, 0.46f, 0.23f}), 0.07f, pose({s * 0.2f, 0.1f, 1.0f}));
+        AddEye(m, pose({s * 0.15f, 0.46f, 0.23f}), 0.07f, pose({s * 0.2f, 0.1f, 1.0f}), EYE);
     }
 }
 
@@ -122,7 +116,7 @@ void Bunny(ObjectModel& m) {
               pose.Place({s * 0.12f, 0.79f, 0.02f}, {0.0f, 0.0f, s * -10.0f}, {0.09f, 0.38f, 0.05f}), BUNNY_EAR);
         m.Add(mf::Sphere(0.5f, 14, 10), pose.Place({s * 0.06f, 0.2f, 0.23f}, {}, {0.14f, 0.11f, 0.1f}), MUZZLE_WHITE,
               true);
-        AddEye(m, pose({s * 0.13f, 0.36f, 0.22f}), 0.07f, pose({s * 0.2f, 0.1f, 1.0f}));
+        AddEye(m, pose({s * 0.13f, 0.36f, 0.22f}), 0.07f, pose({s * 0.2f, 0.1f, 1.0f}), EYE);
         m.Add(mf::Sphere(0.05f, 10, 6), pose.Place({s * 0.2f, 0.22f, 0.2f}), BLUSH, true);
     }
     m.Add(mf::Sphere(0.5f, 12, 8), pose.Place({0.0f, 0.26f, 0.27f}, {}, {0.07f, 0.05f, 0.05f}), BUNNY_EAR);
@@ -139,7 +133,7 @@ void Horse(ObjectModel& m) {
         m.Add(mf::Sphere(0.5f, 10, 6), pose.Place({s * 0.09f, 0.15f, 0.24f}, {}, {0.05f, 0.07f, 0.03f}), DARK, true);
         m.Add(mf::Cone(0.07f, 0.22f, 12),
               pose.Place({s * 0.13f, 0.86f, -0.03f}, {0.0f, 0.0f, s * -12.0f}, {1.0f, 1.0f, 0.6f}), HORSE);
-        AddEye(m, pose({s * 0.17f, 0.58f, 0.14f}), 0.065f, pose({s * 0.6f, 0.0f, 1.0f}));
+        AddEye(m, pose({s * 0.17f, 0.58f, 0.14f}), 0.065f, pose({s * 0.6f, 0.0f, 1.0f}), EYE);
     }
     // Forelock and mane fall between the ears and down the back of the head.
     const Vector3 mane[] = {{0.0f, 0.82f, 0.06f}, {0.04f, 0.76f, 0.14f}, {0.0f, 0.72f, -0.16f}, {0.0f, 0.56f, -0.22f}};
@@ -160,21 +154,21 @@ void Chick(ObjectModel& m) {
     m.Add(mf::Cone(0.06f, 0.1f, 14), pose.Place({0.0f, 0.37f, 0.38f}, {100.0f, 0.0f, 0.0f}, {1.1f, 1.0f, 0.6f}),
           CHICK_BEAK, true);
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, pose({s * 0.13f, 0.5f, 0.3f}), 0.07f, pose({s * 0.25f, 0.2f, 1.0f}));
+        AddEye(m, pose({s * 0.13f, 0.5f, 0.3f}), 0.07f, pose({s * 0.25f, 0.2f, 1.0f}), EYE);
         m.Add(mf::Sphere(0.055f, 10, 6), pose.Place({s * 0.22f, 0.4f, 0.28f}), BLUSH, true);
         m.Add(mf::Sphere(0.5f, 14, 8),
               pose.Place({s * 0.36f, 0.34f, 0.0f}, {0.0f, 0.0f, s * 25.0f}, {0.12f, 0.26f, 0.22f}), CHICK);
         for (int toe = -1; toe <= 1; ++toe) {
             float spread = 0.05f * static_cast<float>(toe);
             AddLimb(m, pose({s * 0.12f, 0.03f, 0.06f}), pose({s * 0.12f + spread, 0.02f, 0.18f}), 0.025f, CHICK_BEAK,
-                    true, 6);
+                    true, 6, LIMB_RINGS);
         }
     }
 }
 
 // Drawn facing +z, then turned side on and laid down: a sheep reads by its woolly outline.
 void Sheep(ObjectModel& m) {
-    const Pose pose{TippedBack(95.0f).turn * engine::Quaternion::Euler({0.0f, 90.0f, 0.0f})};
+    const Pose pose{TippedBack(95.0f).turn * Quaternion::Euler({0.0f, 90.0f, 0.0f})};
     const Vector3 body{0.0f, 0.4f, -0.06f};
     m.Add(mf::Sphere(0.5f, 12, 8), pose.Place(body, {}, {0.58f, 0.44f, 0.66f}), WOOL);
     for (Vector3 d : SpreadDirections(14)) {
@@ -189,7 +183,7 @@ void Sheep(ObjectModel& m) {
         m.Add(mf::Sphere(0.5f, 10, 6),
               pose.Place(head + Vector3{s * 0.17f, 0.06f, -0.02f}, {0.0f, 0.0f, s * 30.0f}, {0.14f, 0.06f, 0.08f}),
               SHEEP_FACE, true);
-        AddEye(m, pose(head + Vector3{s * 0.06f, 0.04f, 0.11f}), 0.045f, pose({s * 0.2f, 0.1f, 1.0f}));
+        AddEye(m, pose(head + Vector3{s * 0.06f, 0.04f, 0.11f}), 0.045f, pose({s * 0.2f, 0.1f, 1.0f}), EYE);
         for (float z : {0.14f, -0.24f}) {
             AddRod(m, pose({s * 0.14f, 0.2f, z}), pose({s * 0.14f, 0.0f, z}), 0.045f, SHEEP_FACE, true, 10);
         }

@@ -1,19 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
 namespace Designs::NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
-constexpr float RAD2DEG = 180.0f / PI;
 
 constexpr Color NUT{0.9f, 0.58f, 0.22f};
 constexpr Color CAP{0.56f, 0.34f, 0.16f};
@@ -41,7 +31,7 @@ constexpr Color FLAME_CORE{1.0f, 0.9f, 0.3f};
 constexpr Color SQUIRREL{0.94f, 0.5f, 0.18f};
 constexpr Color CREAM{1.0f, 0.9f, 0.74f};
 
-std::shared_ptr<engine::Mesh> FlameMesh() {
+MeshPtr FlameMesh() {
     return ModelParts::Lathe(
         {{0.0f, 0.0f}, {0.12f, 0.04f}, {0.17f, 0.14f}, {0.15f, 0.27f}, {0.08f, 0.42f}, {0.025f, 0.58f}, {0.0f, 0.68f}},
         16);
@@ -116,7 +106,7 @@ void Log(ObjectModel& m) {
         Vector3 at{0.0f, 0.28f * std::cos(a), 0.28f * std::sin(a)};
         float shift = 0.06f * static_cast<float>(i % 3) - 0.06f;
         AddLimb(m, at + Vector3{-0.3f + shift, 0.0f, 0.0f}, at + Vector3{0.3f + shift, 0.0f, 0.0f}, 0.025f, CAP, false,
-                6);
+                6, LIMB_RINGS);
     }
     const Vector3 branch = Vector3{0.14f, 0.36f, 0.06f};
     AddRod(m, {0.1f, 0.2f, 0.04f}, branch, 0.075f, BARK, false, 14);
@@ -144,7 +134,7 @@ void Owl(ObjectModel& m) {
     m.Add(mf::Sphere(0.5f, 18, 12), pose.Place({0.0f, 0.22f, 0.14f}, {}, {0.4f, 0.38f, 0.3f}), OWL_BELLY);
     for (float s : {-1.0f, 1.0f}) {
         m.Add(mf::Sphere(0.5f, 16, 8), pose.Place({s * 0.13f, 0.46f, 0.22f}, {}, {0.26f, 0.26f, 0.12f}), OWL_BELLY);
-        AddEye(m, pose({s * 0.13f, 0.47f, 0.26f}), 0.085f, pose({s * 0.15f, 0.05f, 1.0f}));
+        AddEye(m, pose({s * 0.13f, 0.47f, 0.26f}), 0.085f, pose({s * 0.15f, 0.05f, 1.0f}), EYE);
         m.Add(mf::Cone(0.08f, 0.2f, 12), pose.Place({s * 0.17f, 0.7f, 0.0f}, {0.0f, 0.0f, s * -28.0f}), OWL_WING);
         m.Add(mf::Sphere(0.5f, 14, 8),
               pose.Place({s * 0.3f, 0.28f, -0.02f}, {0.0f, 0.0f, s * 12.0f}, {0.12f, 0.36f, 0.26f}), OWL_WING);
@@ -164,7 +154,7 @@ void Hedgehog(ObjectModel& m) {
     m.Add(mf::Sphere(0.5f, 14, 10), {{0.0f, 0.17f, 0.42f}, {}, {0.16f, 0.14f, 0.2f}}, HEDGEHOG_FACE);
     AddBeadEye(m, {0.0f, 0.18f, 0.52f}, 0.04f);
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, {s * 0.09f, 0.28f, 0.36f}, 0.05f, {s * 0.3f, 0.4f, 1.0f});
+        AddEye(m, {s * 0.09f, 0.28f, 0.36f}, 0.05f, {s * 0.3f, 0.4f, 1.0f}, EYE);
         m.Add(mf::Sphere(0.045f, 10, 6), {{s * 0.14f, 0.37f, 0.24f}}, HEDGEHOG_FACE);
         m.Add(mf::Sphere(0.04f, 8, 5), {{s * 0.13f, 0.18f, 0.38f}}, BLUSH, true);
         for (float z : {0.16f, -0.22f}) {
@@ -189,7 +179,7 @@ void BirdNest(ObjectModel& m) {
         Vector3 at{0.34f * std::cos(a), 0.14f + 0.11f * std::sin(3.0f * a), 0.34f * std::sin(a)};
         Vector3 along = Vector3{-std::sin(a), 0.25f * std::cos(2.0f * a), std::cos(a)}.Normalized();
         AddLimb(m, at - along * 0.17f + Vector3{std::cos(a), 0.0f, std::sin(a)} * 0.1f, at + along * 0.17f, 0.022f,
-                TWIG, true, 6);
+                TWIG, true, 6, LIMB_RINGS);
     }
     const auto egg = ModelParts::Lathe({{0.0f, -0.15f},
                                         {0.08f, -0.13f},
@@ -240,7 +230,7 @@ void Squirrel(ObjectModel& m) {
           true);
     AddBeadEye(m, pose(head + Vector3{0.21f, -0.03f, 0.0f}), 0.03f);
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, pose(head + Vector3{0.09f, 0.05f, s * 0.11f}), 0.05f, pose({0.6f, 0.2f, s * 0.8f}));
+        AddEye(m, pose(head + Vector3{0.09f, 0.05f, s * 0.11f}), 0.05f, pose({0.6f, 0.2f, s * 0.8f}), EYE);
         m.Add(mf::Cone(0.05f, 0.13f, 10),
               pose.Place(head + Vector3{-0.04f, 0.16f, s * 0.07f}, {s * 12.0f, 0.0f, 14.0f}), SQUIRREL);
         m.Add(mf::Sphere(0.5f, 12, 6), pose.Place({0.16f, 0.03f, s * 0.1f}, {}, {0.18f, 0.06f, 0.1f}), SQUIRREL);

@@ -1,19 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
 namespace Designs::NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
-constexpr float RAD2DEG = 180.0f / PI;
 
 constexpr Color STEM_GREEN{0.3f, 0.72f, 0.25f};
 constexpr Color LEAF_GREEN{0.36f, 0.8f, 0.3f};
@@ -43,7 +33,7 @@ constexpr Color TYRE{0.16f, 0.16f, 0.18f};
 constexpr Color WELLY{1.0f, 0.82f, 0.15f};
 constexpr Color SOLE{0.3f, 0.24f, 0.2f};
 
-std::shared_ptr<engine::Mesh> Leaf(float length, float width, float depth = 0.04f) {
+MeshPtr Leaf(float length, float width, float depth = 0.04f) {
     return ModelParts::Extrude(ModelParts::LeafOutline(length, width, 14), depth);
 }
 
@@ -101,7 +91,7 @@ void WaterLily(ObjectModel& m) {
 
 // On its side, so the spout and the handle make its outline.
 void WateringCan(ObjectModel& m) {
-    const Pose pose{engine::Quaternion::Euler({80.0f, 0.0f, 0.0f})};
+    const Pose pose{Quaternion::Euler({80.0f, 0.0f, 0.0f})};
     m.Add(ModelParts::Lathe({{0.0f, 0.0f},
                              {0.26f, 0.0f},
                              {0.28f, 0.03f},
@@ -164,7 +154,8 @@ void Gnome(ObjectModel& m) {
         AddBeadEye(m, pose({s * 0.055f, 0.56f, 0.125f}), 0.022f);
         m.Add(mf::Sphere(0.5f, 12, 8), pose.Place({s * 0.1f, 0.05f, 0.05f}, {}, {0.13f, 0.09f, 0.18f}), BOOT_BROWN,
               true);
-        AddLimb(m, pose({s * 0.17f, 0.38f, 0.0f}), pose({s * 0.2f, 0.26f, 0.08f}), 0.045f, GNOME_COAT);
+        AddLimb(m, pose({s * 0.17f, 0.38f, 0.0f}), pose({s * 0.2f, 0.26f, 0.08f}), 0.045f, GNOME_COAT, false,
+                LIMB_SEGMENTS, LIMB_RINGS);
         m.Add(mf::Sphere(0.045f, 10, 6), pose.Place({s * 0.2f, 0.24f, 0.1f}), SKIN, true);
     }
     m.Add(mf::Cone(0.17f, 0.44f, 24), pose.Place({0.0f, 0.8f, -0.02f}, {-8.0f, 0.0f, 0.0f}), GNOME_HAT);
@@ -196,14 +187,15 @@ void Wheelbarrow(ObjectModel& m) {
     for (float s : {-1.0f, 1.0f}) {
         AddRod(m, pose({0.16f, 0.3f, s * 0.07f}), pose(hub + Vector3{0.0f, 0.0f, s * 0.07f}), 0.022f, METAL, true, 8);
         AddRod(m, pose({-0.05f, 0.32f, s * 0.2f}), pose({-0.62f, 0.5f, s * 0.22f}), 0.03f, WOOD, true, 10);
-        AddLimb(m, pose({-0.56f, 0.48f, s * 0.22f}), pose({-0.7f, 0.52f, s * 0.22f}), 0.04f, TYRE, true, 10);
+        AddLimb(m, pose({-0.56f, 0.48f, s * 0.22f}), pose({-0.7f, 0.52f, s * 0.22f}), 0.04f, TYRE, true, 10,
+                LIMB_RINGS);
         AddRod(m, pose({-0.18f, 0.3f, s * 0.17f}), pose({-0.22f, 0.0f, s * 0.17f}), 0.025f, METAL, true, 8);
     }
 }
 
 // A welly lying on its side, which shows the boot's L outline and its spots.
 void RainBoot(ObjectModel& m) {
-    const Pose pose{engine::Quaternion::Euler({-80.0f, 0.0f, 0.0f})};
+    const Pose pose{Quaternion::Euler({-80.0f, 0.0f, 0.0f})};
     m.Add(ModelParts::RoundedBox({0.3f, 0.62f, 0.34f}, 0.1f, 3), pose.Place({0.0f, 0.46f, 0.0f}), WELLY);
     m.Add(ModelParts::RoundedBox({0.58f, 0.26f, 0.34f}, 0.11f, 3), pose.Place({0.13f, 0.15f, 0.0f}), WELLY);
     m.Add(ModelParts::RoundedBox({0.62f, 0.06f, 0.36f}, 0.03f, 2), pose.Place({0.14f, 0.03f, 0.0f}), SOLE, true);

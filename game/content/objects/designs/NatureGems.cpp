@@ -1,18 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
 namespace Designs::NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
 
 constexpr Color EMERALD{0.16f, 0.84f, 0.44f};
 constexpr Color RUBY{1.0f, 0.18f, 0.34f};
@@ -81,7 +72,7 @@ void Teardrop(ObjectModel& m) {
 }
 
 // A hexagonal crystal standing on the origin with a six-sided point.
-std::shared_ptr<engine::Mesh> Crystal(float radius, float height, float tip) {
+MeshPtr Crystal(float radius, float height, float tip) {
     return Faceted(ModelParts::CircleOutline(radius, 6), {{1.0f, 0.0f}, {1.0f, height}, {0.0f, height + tip}});
 }
 
@@ -129,7 +120,7 @@ void GoldNugget(ObjectModel& m) {
 
 // Turned end on and leant back, so the stack shows the tapered ends of its ingots.
 void GoldBars(ObjectModel& m) {
-    const Pose pose{TippedBack(50.0f).turn * engine::Quaternion::Euler({0.0f, 70.0f, 0.0f})};
+    const Pose pose{TippedBack(50.0f).turn * Quaternion::Euler({0.0f, 70.0f, 0.0f})};
     const std::vector<Vector2> outline{{0.45f, 0.19f}, {-0.45f, 0.19f}, {-0.45f, -0.19f}, {0.45f, -0.19f}};
     const auto bar = Faceted(outline, {{1.0f, 0.0f}, {0.8f, 0.22f}});
     const auto stamp = ModelParts::RoundedBox({0.3f, 0.02f, 0.1f}, 0.008f, 1);

@@ -1,18 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
 namespace Designs::NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
 
 constexpr Color CRAB{0.96f, 0.28f, 0.18f};
 constexpr Color OCTOPUS{0.72f, 0.38f, 0.92f};
@@ -40,7 +31,7 @@ constexpr Color CONCH_INSIDE{0.92f, 0.36f, 0.46f};
 float YawTowards(Vector3 d) { return std::atan2(d.x, d.z) * 180.0f / PI; }
 
 // A thin flat leaf, for fins and flukes.
-std::shared_ptr<engine::Mesh> Fin(float length, float width, float depth = 0.05f) {
+MeshPtr Fin(float length, float width, float depth = 0.05f) {
     return ModelParts::Extrude(ModelParts::LeafOutline(length, width), depth);
 }
 
@@ -48,18 +39,18 @@ void Crab(ObjectModel& m) {
     m.Add(mf::Sphere(0.5f, 24, 14), {{0.0f, 0.22f, 0.0f}, {}, {0.8f, 0.4f, 0.62f}}, CRAB);
     for (float s : {-1.0f, 1.0f}) {
         AddRod(m, {s * 0.1f, 0.3f, 0.18f}, {s * 0.13f, 0.5f, 0.23f}, 0.03f, CRAB, false, 8);
-        AddEye(m, {s * 0.13f, 0.52f, 0.24f}, 0.08f, {s * 0.25f, 0.6f, 1.0f});
-        AddLimb(m, {s * 0.3f, 0.22f, 0.12f}, {s * 0.47f, 0.26f, 0.32f}, 0.06f, CRAB, false, 8);
+        AddEye(m, {s * 0.13f, 0.52f, 0.24f}, 0.08f, {s * 0.25f, 0.6f, 1.0f}, EYE);
+        AddLimb(m, {s * 0.3f, 0.22f, 0.12f}, {s * 0.47f, 0.26f, 0.32f}, 0.06f, CRAB, false, 8, LIMB_RINGS);
         // The pincer opens forwards in a V, so it reads from above.
         const Vector3 palm{s * 0.5f, 0.28f, 0.4f};
         m.Add(mf::Sphere(0.5f, 16, 10), {palm, {0.0f, s * -25.0f, 0.0f}, {0.22f, 0.17f, 0.24f}}, CRAB);
         AddLimb(m, palm + Vector3{s * 0.05f, 0.01f, 0.08f}, palm + Vector3{s * 0.02f, 0.02f, 0.25f}, 0.05f, CRAB, false,
-                8);
+                8, LIMB_RINGS);
         AddLimb(m, palm + Vector3{-s * 0.06f, 0.0f, 0.08f}, palm + Vector3{-s * 0.1f, 0.01f, 0.2f}, 0.042f, CRAB, false,
-                8);
+                8, LIMB_RINGS);
         for (int i = 0; i < 3; ++i) {
             float z = 0.06f - 0.14f * static_cast<float>(i);
-            AddLimb(m, {s * 0.3f, 0.16f, z}, {s * 0.52f, 0.04f, z - 0.09f}, 0.035f, CRAB, false, 6);
+            AddLimb(m, {s * 0.3f, 0.16f, z}, {s * 0.52f, 0.04f, z - 0.09f}, 0.035f, CRAB, false, 6, LIMB_RINGS);
         }
         m.Add(mf::Sphere(0.05f, 8, 5), {{s * 0.2f, 0.3f, 0.32f}, {}, {1.0f, 0.5f, 0.6f}}, BLUSH, true);
     }
@@ -93,7 +84,7 @@ void Octopus(ObjectModel& m) {
         m.Add(Tube(arm, {0.1f, 0.08f, 0.06f, 0.045f, 0.03f}, 10), {}, i % 2 == 0 ? OCTOPUS : OCTOPUS_LIGHT);
     }
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, pose({s * 0.13f, 0.5f, 0.28f}), 0.09f, pose({s * 0.3f, 0.3f, 1.0f}));
+        AddEye(m, pose({s * 0.13f, 0.5f, 0.28f}), 0.09f, pose({s * 0.3f, 0.3f, 1.0f}), EYE);
         m.Add(mf::Sphere(0.05f, 8, 5), pose.Place({s * 0.24f, 0.38f, 0.28f}, {}, {1.0f, 0.6f, 0.4f}), BLUSH, true);
     }
     m.Add(mf::Torus(0.04f, 0.022f, 12, 6), pose.Place({0.0f, 0.36f, 0.35f}, {90.0f, 0.0f, 0.0f}), OCTOPUS_LIGHT);
@@ -102,7 +93,8 @@ void Octopus(ObjectModel& m) {
 void Turtle(ObjectModel& m) {
     const Vector3 shellCentre{0.0f, 0.12f, 0.0f};
     const Vector3 shellRadii{0.42f, 0.34f, 0.5f};
-    m.Add(ModelParts::Lathe(DomeProfile(0.42f, 0.34f, 8), 32), {shellCentre, {}, {1.0f, 1.0f, 1.19f}}, SHELL_GREEN);
+    m.Add(ModelParts::Lathe(DomeProfile(0.42f, 0.34f, 0.0f, 8), 32), {shellCentre, {}, {1.0f, 1.0f, 1.19f}},
+          SHELL_GREEN);
     m.Add(mf::Torus(0.42f, 0.05f, 24, 6), {shellCentre, {}, {1.0f, 1.0f, 1.19f}}, PLATE_GREEN);
     m.Add(mf::Sphere(0.5f, 20, 8), {{0.0f, 0.1f, 0.0f}, {}, {0.8f, 0.14f, 0.94f}}, TURTLE_BELLY);
     m.Add(mf::Cylinder(0.12f, 0.04f, 6), {shellCentre + Vector3{0.0f, 0.335f, 0.0f}}, PLATE_GREEN);
@@ -112,7 +104,7 @@ void Turtle(ObjectModel& m) {
     }
     m.Add(mf::Sphere(0.5f, 20, 14), {{0.0f, 0.2f, 0.56f}, {}, {0.28f, 0.26f, 0.3f}}, TURTLE_SKIN);
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, {s * 0.075f, 0.27f, 0.66f}, 0.055f, {s * 0.4f, 0.5f, 1.0f});
+        AddEye(m, {s * 0.075f, 0.27f, 0.66f}, 0.055f, {s * 0.4f, 0.5f, 1.0f}, EYE);
         m.Add(mf::Sphere(0.5f, 12, 6), {{s * 0.4f, 0.1f, 0.3f}, {0.0f, s * 40.0f, 0.0f}, {0.34f, 0.08f, 0.16f}},
               TURTLE_SKIN);
         m.Add(mf::Sphere(0.5f, 12, 6), {{s * 0.34f, 0.1f, -0.36f}, {0.0f, s * -35.0f, 0.0f}, {0.24f, 0.08f, 0.13f}},
@@ -123,7 +115,7 @@ void Turtle(ObjectModel& m) {
 
 // Lying on its side, so the face and the trailing tentacles both show from above.
 void Jellyfish(ObjectModel& m) {
-    const Pose pose{engine::Quaternion::Euler({80.0f, 0.0f, 0.0f})};
+    const Pose pose{Quaternion::Euler({80.0f, 0.0f, 0.0f})};
     m.Add(ModelParts::Lathe({{0.0f, 0.52f},
                              {0.3f, 0.48f},
                              {0.44f, 0.45f},
@@ -153,7 +145,7 @@ void Jellyfish(ObjectModel& m) {
         m.Add(Tube(tentacle, {0.05f, 0.045f, 0.04f, 0.034f, 0.026f}, 8), {}, JELLY_LIGHT);
     }
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, pose({s * 0.14f, 0.68f, -0.37f}), 0.08f, pose({s * 0.3f, 0.25f, -1.0f}));
+        AddEye(m, pose({s * 0.14f, 0.68f, -0.37f}), 0.08f, pose({s * 0.3f, 0.25f, -1.0f}), EYE);
         m.Add(mf::Sphere(0.05f, 8, 5), pose.Place({s * 0.26f, 0.6f, -0.34f}, {}, {1.0f, 0.6f, 0.5f}), BLUSH, true);
     }
 }
@@ -163,7 +155,7 @@ void Seahorse(ObjectModel& m) {
     auto at = [](float x, float y, float depth = 0.0f) { return Vector3{x, -depth, y}; };
     auto lay = [](float turn) { return Vector3{90.0f, 0.0f, turn}; };
     m.Add(mf::Sphere(0.5f, 20, 14), {at(0.02f, 0.8f), lay(-15.0f), {0.3f, 0.26f, 0.26f}}, SEAHORSE);
-    AddLimb(m, at(0.12f, 0.77f), at(0.35f, 0.7f), 0.065f, SEAHORSE);
+    AddLimb(m, at(0.12f, 0.77f), at(0.35f, 0.7f), 0.065f, SEAHORSE, false, LIMB_SEGMENTS, LIMB_RINGS);
     m.Add(mf::Cone(0.07f, 0.14f, 12), {at(-0.04f, 0.95f), lay(15.0f)}, SEAHORSE_FIN);
     m.Add(mf::Sphere(0.5f, 20, 14), {at(-0.03f, 0.5f), lay(-10.0f), {0.3f, 0.42f, 0.26f}}, SEAHORSE);
     m.Add(mf::Sphere(0.5f, 16, 12), {at(0.05f, 0.47f), lay(-10.0f), {0.22f, 0.34f, 0.2f}}, SEAHORSE_BELLY);
@@ -176,14 +168,14 @@ void Seahorse(ObjectModel& m) {
     m.Add(Tube(tail, {0.1f, 0.08f, 0.065f, 0.055f, 0.045f, 0.035f, 0.03f}, 12), {}, SEAHORSE);
     m.Add(Fin(0.32f, 0.18f, 0.06f), {at(-0.2f, 0.52f), lay(15.0f)}, SEAHORSE_FIN);
     for (float side : {-1.0f, 1.0f}) {
-        AddEye(m, at(0.07f, 0.84f, side * 0.12f), 0.07f, {0.3f, -side, 0.2f});
+        AddEye(m, at(0.07f, 0.84f, side * 0.12f), 0.07f, {0.3f, -side, 0.2f}, EYE);
         m.Add(mf::Sphere(0.045f, 8, 5), {at(0.0f, 0.74f, side * 0.125f)}, BLUSH, true);
     }
 }
 
 // Rolled onto one side, so the spout and the flukes both show from above.
 void Whale(ObjectModel& m) {
-    const Pose pose{engine::Quaternion::Euler({70.0f, 0.0f, 0.0f})};
+    const Pose pose{Quaternion::Euler({70.0f, 0.0f, 0.0f})};
     // The body is turned so its axis runs along x with the head at +x; the lathe's x is the height.
     m.Add(ModelParts::Lathe({{0.0f, -0.5f},
                              {0.08f, -0.46f},
@@ -205,7 +197,7 @@ void Whale(ObjectModel& m) {
         Vector3 flipper = Vector3{-0.35f, -0.2f, s * 0.9f}.Normalized();
         m.Add(Fin(0.26f, 0.12f),
               pose.Place(Vector3{0.12f, 0.18f, s * 0.28f} + flipper * 0.1f, {90.0f, YawTowards(flipper), 0.0f}), WHALE);
-        AddEye(m, pose({0.3f, 0.34f, s * 0.265f}), 0.06f, pose({0.35f, 0.2f, s * 1.0f}));
+        AddEye(m, pose({0.3f, 0.34f, s * 0.265f}), 0.06f, pose({0.35f, 0.2f, s * 1.0f}), EYE);
     }
     AddRod(m, pose({0.2f, 0.6f, 0.0f}), pose({0.2f, 0.72f, 0.0f}), 0.03f, WATER, true, 8);
     for (Vector3 drop : {Vector3{0.2f, 0.76f, 0.0f}, Vector3{0.12f, 0.72f, 0.07f}, Vector3{0.28f, 0.72f, -0.07f}}) {
@@ -230,7 +222,7 @@ void Pufferfish(ObjectModel& m) {
     for (float s : {-1.0f, 1.0f}) {
         m.Add(Fin(0.22f, 0.14f), pose.Place(centre + Vector3{s * 0.4f, -0.02f, 0.06f}, {0.0f, s * 20.0f, s * -60.0f}),
               PUFFER_SPIKE);
-        AddEye(m, pose(centre + Vector3{s * 0.17f, 0.13f, 0.31f}), 0.1f, pose({s * 0.45f, 0.3f, 1.0f}));
+        AddEye(m, pose(centre + Vector3{s * 0.17f, 0.13f, 0.31f}), 0.1f, pose({s * 0.45f, 0.3f, 1.0f}), EYE);
     }
     m.Add(mf::Torus(0.055f, 0.03f, 14, 8), pose.Place(centre + Vector3{0.0f, -0.06f, 0.4f}, {90.0f, 0.0f, 0.0f}), BLUSH,
           true);

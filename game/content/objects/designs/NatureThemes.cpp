@@ -2,8 +2,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFactory.h"
 #include "game/content/objects/designs/Designs.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
@@ -11,19 +9,6 @@ namespace Designs {
 
 namespace NatureParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-
-constexpr float PI = 3.14159265f;
-constexpr float RAD2DEG = 180.0f / PI;
-
-Vector3 Perpendicular(Vector3 v) {
-    Vector3 other = std::abs(v.y) < 0.9f ? Vector3::Up() : Vector3::Forward();
-    return Vector3::Cross(other, v).Normalized();
-}
 
 // Smooth, repeatable bumps over the unit sphere; sines keep equal directions equal, so the
 // seam and poles of the grid stay closed.
@@ -34,70 +19,24 @@ float Bump(Vector3 d, float seed) {
 
 }  // namespace
 
-Pose TippedBack(float degrees) {
-    return {engine::Quaternion::Euler({degrees, 0.0f, 0.0f}) * engine::Quaternion::Euler({0.0f, 180.0f, 0.0f})};
-}
-
-Vector3 AimY(Vector3 direction) {
-    Vector3 d = direction.Normalized();
-    if (d.SqrMagnitude() < 1e-8f) return Vector3::Zero();
-    float pitch = std::acos(std::clamp(d.y, -1.0f, 1.0f)) * RAD2DEG;
-    float yaw = std::atan2(d.x, d.z) * RAD2DEG;
-    return {pitch, yaw, 0.0f};
-}
-
-void AddEye(ObjectModel& model, Vector3 position, float radius, Vector3 facing) {
-    Vector3 f = facing.Normalized();
-    model.Add(mf::Sphere(radius, 14, 9), {position}, EYE_WHITE, true);
-    Vector3 pupil = position + f * (radius * 0.48f);
-    model.Add(mf::Sphere(radius * 0.62f, 10, 7), {pupil}, INK, true);
-    // The highlight sits up and to one side, as if lit from the top left.
-    Vector3 side = Perpendicular(f);
-    Vector3 up = Vector3::Cross(f, side).Normalized();
-    Vector3 glint = pupil + f * (radius * 0.5f) + (up - side) * (radius * 0.22f);
-    model.Add(mf::Sphere(radius * 0.2f, 6, 4), {glint}, EYE_WHITE, true);
-}
-
-void AddBeadEye(ObjectModel& model, Vector3 position, float radius) {
+void AddBeadEye(const PosedModel& model, Vector3 position, float radius) {
     model.Add(mf::Sphere(radius, 10, 7), {position}, INK, true);
 }
 
-void AddLimb(ObjectModel& model, Vector3 from, Vector3 to, float radius, Color color, bool fixedColor, int segments) {
-    Vector3 axis = to - from;
-    float length = axis.Magnitude();
-    model.Add(mf::Capsule(radius, length + 2.0f * radius, segments, 3), {(from + to) * 0.5f, AimY(axis)}, color,
-              fixedColor);
-}
-
-void AddRod(ObjectModel& model, Vector3 from, Vector3 to, float radius, Color color, bool fixedColor, int segments) {
-    Vector3 axis = to - from;
-    model.Add(mf::Cylinder(radius, axis.Magnitude(), segments), {(from + to) * 0.5f, AimY(axis)}, color, fixedColor);
-}
-
-std::shared_ptr<engine::Mesh> Tube(const std::vector<Vector3>& controlPath, const std::vector<float>& controlRadii,
-                                   int sides) {
+MeshPtr Tube(const Path& controlPath, const std::vector<float>& controlRadii, int sides) {
     const std::size_t controls = std::min(controlPath.size(), controlRadii.size());
     if (controls < 2 || sides < 3) return mf::FromTriangles({}, {}, mf::NormalMode::Smooth);
     // A Catmull-Rom pass through the control points keeps bends round without many of them.
     constexpr int STEPS = 3;
-    std::vector<Vector3> path;
+    const auto end = controlPath.begin() + static_cast<std::ptrdiff_t>(controls);
+    const Path path = Smooth(Path(controlPath.begin(), end), STEPS);
     std::vector<float> radii;
     for (std::size_t i = 0; i + 1 < controls; ++i) {
-        Vector3 p0 = controlPath[i == 0 ? 0 : i - 1];
-        Vector3 p1 = controlPath[i];
-        Vector3 p2 = controlPath[i + 1];
-        Vector3 p3 = controlPath[std::min(i + 2, controls - 1)];
         for (int k = 0; k < STEPS; ++k) {
             float t = static_cast<float>(k) / STEPS;
-            float t2 = t * t;
-            float t3 = t2 * t;
-            path.push_back((p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-                            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-                           0.5f);
             radii.push_back(controlRadii[i] + (controlRadii[i + 1] - controlRadii[i]) * t);
         }
     }
-    path.push_back(controlPath[controls - 1]);
     radii.push_back(controlRadii[controls - 1]);
     const std::size_t n = path.size();
     auto tangent = [&](std::size_t i) {
@@ -108,7 +47,7 @@ std::shared_ptr<engine::Mesh> Tube(const std::vector<Vector3>& controlPath, cons
     std::vector<Vector3> points;
     std::vector<Vector3> centres;
     // Frames are carried along the path so the rings do not twist.
-    Vector3 normal = Perpendicular(tangent(0));
+    Vector3 normal = Perpendicular(tangent(0), Vector3::Forward());
     for (std::size_t i = 0; i < n; ++i) {
         Vector3 t = tangent(i);
         normal = (normal - t * Vector3::Dot(normal, t)).Normalized();
@@ -148,7 +87,7 @@ std::shared_ptr<engine::Mesh> Tube(const std::vector<Vector3>& controlPath, cons
     return mf::FromTriangles(points, indices, mf::NormalMode::Smooth);
 }
 
-std::shared_ptr<engine::Mesh> Faceted(const std::vector<Vector2>& outline, const std::vector<FacetRing>& rings) {
+MeshPtr Faceted(const Outline& outline, const std::vector<FacetRing>& rings) {
     std::vector<Vector3> points;
     std::vector<std::uint32_t> indices;
     const std::size_t n = outline.size();
@@ -199,7 +138,7 @@ std::shared_ptr<engine::Mesh> Faceted(const std::vector<Vector2>& outline, const
     return mf::FromTriangles(points, indices, mf::NormalMode::Flat, true);
 }
 
-std::shared_ptr<engine::Mesh> Lumpy(float bumpiness, float seed, bool half, int segments, int rings) {
+MeshPtr Lumpy(float bumpiness, float seed, bool half, int segments, int rings) {
     const int columns = std::max(segments, 3);
     const int rows = std::max(rings, 3);
     std::vector<Vector3> points;
@@ -251,15 +190,6 @@ std::vector<Vector3> SpreadDirections(int count) {
         directions.push_back({r * std::cos(a), y, r * std::sin(a)});
     }
     return directions;
-}
-
-std::vector<Vector2> DomeProfile(float radius, float height, int steps) {
-    std::vector<Vector2> profile;
-    for (int i = 0; i <= steps; ++i) {
-        float t = 0.5f * PI * static_cast<float>(i) / static_cast<float>(steps);
-        profile.push_back({i == steps ? 0.0f : radius * std::cos(t), height * std::sin(t)});
-    }
-    return profile;
 }
 
 }  // namespace NatureParts

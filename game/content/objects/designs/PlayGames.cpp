@@ -1,16 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color PAWN{0.94f, 0.22f, 0.28f};
 constexpr Color KNIGHT{0.25f, 0.55f, 1.0f};
@@ -61,7 +54,7 @@ void Knight(ObjectModel& model) {
         m.Add(ModelParts::RoundedBox({0.1f, 0.1f, 0.12f}, 0.03f, 1), {at, {0.0f, 0.0f, -30.0f + 10.0f * t}}, MANE);
     }
     for (float s : {-1.0f, 1.0f}) {
-        AddEye(m, {0.17f, 0.7f, s * 0.15f}, 0.05f, {0.3f, 0.1f, s * 1.0f});
+        AddEye(m, {0.17f, 0.7f, s * 0.15f}, 0.05f, {0.3f, 0.1f, s * 1.0f}, EYE);
         AddBall(m, {0.35f, 0.5f, s * 0.15f}, 0.022f, INK, true, 8);
     }
 }
@@ -106,7 +99,7 @@ std::vector<Vector2> DiamondSuit(float size) {
     return {{0.0f, -size}, {size * 0.7f, 0.0f}, {0.0f, size}, {-size * 0.7f, 0.0f}};
 }
 
-void AddSpade(PosedModel& m, Vector3 at, float size) {
+void AddSpade(const PosedModel& m, Vector3 at, float size) {
     // A heart upside down with a little foot.
     m.Add(ModelParts::Extrude(ModelParts::HeartOutline(size, 32), 0.02f), {at, {90.0f, 0.0f, 180.0f}}, INK, true);
     m.Add(mf::Cone(size * 0.25f, size * 0.5f, 10),
@@ -165,7 +158,7 @@ std::vector<Vector2> MeepleOutline() {
         half.push_back({head.x + r * std::cos(a), head.y + r * std::sin(a)});
     }
     half.back().x = 0.0f;
-    return MirroredOutline(half);
+    return Mirrored(half);
 }
 
 void Meeple(ObjectModel& model) {

@@ -1,17 +1,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color DRUM{0.95f, 0.2f, 0.26f};
 constexpr Color BRASS{1.0f, 0.76f, 0.2f};
@@ -74,7 +67,8 @@ void Trumpet(ObjectModel& model) {
           {{0.13f, 0.0f, 0.0f}, {0.0f, 0.0f, -90.0f}}, BRASS);
     m.Add(Tube({{-0.46f, 0.0f, 0.0f}, {0.14f, 0.0f, 0.0f}}, 0.035f, 0.04f, 12), {}, BRASS);
     std::vector<Vector3> loop{{0.1f, -0.17f, 0.0f}, {-0.26f, -0.17f, 0.0f}};
-    for (Vector3 p : ArcPath({-0.26f, -0.085f, 0.0f}, 0.085f, Vector3::Down(), Vector3::Left(), 0.0f, 180.0f, 8))
+    for (Vector3 p :
+         ArcPath({-0.26f, -0.085f, 0.0f}, 0.085f, Vector3::Down(), Vector3::Left(), 0.0f, 180.0f, 8, ArcRadians))
         loop.push_back(p);
     m.Add(Tube(loop, 0.034f, 0.034f, 10), {}, BRASS);
     for (int i = 0; i < 3; ++i) {

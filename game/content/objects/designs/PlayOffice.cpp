@@ -1,17 +1,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color STAPLER{0.95f, 0.22f, 0.24f};
 constexpr Color OCEAN{0.22f, 0.58f, 1.0f};
@@ -69,8 +62,8 @@ void Globe(ObjectModel& model) {
         float size = 0.16f + 0.05f * static_cast<float>(i % 3);
         ball.Add(mf::Sphere(0.5f, 12, 8), {d * 0.325f, AimY(d), {size, 0.05f, size * 0.7f}}, LAND);
     }
-    ball.Add(Tube(ArcPath({}, 0.39f, Vector3::Down(), Vector3::Right(), 0.0f, 180.0f, 16), 0.022f, 0.022f, 8), {}, GOLD,
-             true);
+    const Path meridian = ArcPath({}, 0.39f, Vector3::Down(), Vector3::Right(), 0.0f, 180.0f, 16, ArcRadians);
+    ball.Add(Tube(meridian, 0.022f, 0.022f, 8), {}, GOLD, true);
     for (float s : {-1.0f, 1.0f}) AddBall(ball, {0.0f, s * 0.37f, 0.0f}, 0.035f, GOLD, true, 8);
 }
 

@@ -3,18 +3,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color HAT{0.62f, 0.32f, 1.0f};
 constexpr Color HAT_STRIPE{1.0f, 0.84f, 0.2f};
@@ -103,7 +95,7 @@ void PartyPopper(ObjectModel& model) {
 }
 
 // A ball of flat mirror tiles in a checker of two shades; `odd` picks which half of the tiles.
-std::shared_ptr<engine::Mesh> DiscoTiles(bool odd) {
+MeshPtr DiscoTiles(bool odd) {
     constexpr int SEGMENTS = 16;
     constexpr int RINGS = 10;
     std::vector<Vector3> points;
@@ -159,7 +151,7 @@ void Pinata(ObjectModel& model) {
           FRINGE[3]);
     for (float s : {-1.0f, 1.0f}) {
         m.Add(mf::Cone(0.05f, 0.26f, 10), {{0.34f, 1.16f, s * 0.06f}, {s * 12.0f, 0.0f, 10.0f}}, FRINGE[0]);
-        AddEye(m, {0.44f, 1.0f, s * 0.11f}, 0.04f, {0.2f, 0.1f, s * 1.0f});
+        AddEye(m, {0.44f, 1.0f, s * 0.11f}, 0.04f, {0.2f, 0.1f, s * 1.0f}, EYE);
     }
     AddBall(m, {0.6f, 0.92f, 0.0f}, 0.05f, INK, true, 10);
     for (int i = 0; i < 3; ++i) {
@@ -237,9 +229,9 @@ void Boombox(ObjectModel& model) {
         float x = -0.15f + 0.1f * static_cast<float>(i);
         m.Add(mf::Cube({0.06f, 0.03f, 0.06f}), {{x, 0.27f, 0.06f}}, i == 0 ? BLOWER : WHITE, true);
     }
-    m.Add(Tube(ArcPath({0.0f, 0.15f, -0.04f}, 0.32f, Vector3::Right(), Vector3::Up(), 20.0f, 160.0f, 10), 0.035f,
-               0.035f, 8),
-          {}, CHARCOAL, true);
+    const Path handle =
+        ArcPath({0.0f, 0.15f, -0.04f}, 0.32f, Vector3::Right(), Vector3::Up(), 20.0f, 160.0f, 10, ArcRadians);
+    m.Add(Tube(handle, 0.035f, 0.035f, 8), {}, CHARCOAL, true);
 }
 
 void PartyBlower(ObjectModel& model) {

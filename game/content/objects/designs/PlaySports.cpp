@@ -1,16 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color BASKETBALL{1.0f, 0.5f, 0.12f};
 constexpr Color LEATHER{0.72f, 0.34f, 0.16f};
@@ -41,14 +34,14 @@ void Football(ObjectModel& model) {
         float t = static_cast<float>(i) / 12.0f;
         float y = -0.5f + t;
         // Pointed ends: the radius follows a sine raised to a power below one.
-        float r = 0.31f * std::pow(std::max(0.0f, std::sin(PI * t)), 0.8f);
+        float r = 0.31f * std::pow(Hump(t), 0.8f);
         profile.push_back({r, y});
     }
     // Lies along x with its laces up.
     const Vector3 alongX{0.0f, 0.0f, 90.0f};
     m.Add(ModelParts::Lathe(profile, 28), {{}, alongX}, LEATHER);
     for (float s : {-1.0f, 1.0f}) {
-        float r = 0.31f * std::pow(std::max(0.0f, std::sin(PI * (0.5f + s * 0.3f))), 0.8f);
+        float r = 0.31f * std::pow(Hump(0.5f + s * 0.3f), 0.8f);
         m.Add(mf::Torus(r, 0.02f, 28, 5), {{s * 0.3f, 0.0f, 0.0f}, alongX}, WHITE, true);
     }
     m.Add(ModelParts::RoundedBox({0.34f, 0.03f, 0.04f}, 0.014f, 1), {{0.0f, 0.31f, 0.0f}}, WHITE, true);

@@ -1,15 +1,9 @@
 #include <array>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/PlayThemeParts.h"
 
 namespace Designs::PlayParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-using engine::Color;
-using engine::Vector3;
 
 constexpr Color FUR{0.82f, 0.52f, 0.26f};
 constexpr Color MUZZLE{1.0f, 0.87f, 0.68f};
@@ -49,7 +43,7 @@ void TeddyBear(ObjectModel& model) {
     for (float s : {-1.0f, 1.0f}) {
         m.Add(mf::Sphere(0.1f, 12, 8), {{s * 0.19f, 0.99f, -0.02f}, {}, {1.0f, 1.0f, 0.65f}}, FUR);
         m.Add(mf::Sphere(0.06f, 10, 6), {{s * 0.19f, 0.99f, 0.03f}, {}, {1.0f, 1.0f, 0.4f}}, MUZZLE, true);
-        AddEye(m, {s * 0.1f, 0.85f, 0.22f}, 0.05f, {s * 0.2f, 0.15f, 1.0f});
+        AddEye(m, {s * 0.1f, 0.85f, 0.22f}, 0.05f, {s * 0.2f, 0.15f, 1.0f}, EYE);
         AddLimb(m, {s * 0.22f, 0.47f, 0.02f}, {s * 0.34f, 0.26f, 0.14f}, 0.09f, FUR, false, 10);
         AddLimb(m, {s * 0.14f, 0.1f, 0.05f}, {s * 0.2f, 0.07f, 0.32f}, 0.11f, FUR, false, 10);
         m.Add(mf::Sphere(0.5f, 10, 7), {{s * 0.2f, 0.07f, 0.43f}, {}, {0.15f, 0.15f, 0.05f}}, MUZZLE, true);
@@ -179,11 +173,12 @@ void ToyBrick(ObjectModel& model) {
 void RockingHorse(ObjectModel& model) {
     PosedModel m(model, OnBack(78.0f));
     for (float s : {-1.0f, 1.0f}) {
-        auto rocker = ArcPath({0.0f, 1.15f, s * 0.16f}, 1.15f, Vector3::Right(), Vector3::Up(), 238.0f, 302.0f, 14);
+        auto rocker =
+            ArcPath({0.0f, 1.15f, s * 0.16f}, 1.15f, Vector3::Right(), Vector3::Up(), 238.0f, 302.0f, 14, ArcRadians);
         m.Add(Tube(rocker, 0.045f, 0.045f, 8), {}, ROCKER);
         for (float f : {-1.0f, 1.0f})
             AddRod(m, {f * 0.24f, 0.46f, s * 0.07f}, {f * 0.33f, 0.06f, s * 0.16f}, 0.04f, HORSE, false, 10);
-        AddEye(m, {0.43f, 0.95f, s * 0.075f}, 0.035f, {0.3f, 0.2f, s * 1.0f});
+        AddEye(m, {0.43f, 0.95f, s * 0.075f}, 0.035f, {0.3f, 0.2f, s * 1.0f}, EYE);
         m.Add(mf::Cone(0.04f, 0.1f, 10), {{0.3f, 1.04f, s * 0.05f}, {0.0f, 0.0f, 15.0f}}, HORSE);
         AddRod(m, {0.38f, 0.89f, s * 0.08f}, {0.38f, 0.89f, s * 0.16f}, 0.02f, SILVER, true, 8);
     }

@@ -1,17 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/ThingsThemeParts.h"
 
 namespace Designs::ThingsParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-namespace mp = ModelParts;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 // Half an ellipse in x-y above y = 0, closed along its flat side.
 Outline HalfEllipse(float halfWidth, float height, int steps = 16) {
@@ -25,7 +17,7 @@ Outline HalfEllipse(float halfWidth, float height, int steps = 16) {
 
 // A striped T-shirt lying flat with a round collar.
 void TShirt(ObjectModel& m) {
-    TurnedModel t(m);
+    PosedModel t(m, Upright());
     const Color cotton{0.2f, 0.7f, 1.0f};
     const Outline shirt = Mirrored({{0.0f, -0.42f},
                                     {0.27f, -0.42f},
@@ -50,7 +42,7 @@ void TShirt(ObjectModel& m) {
 
 // A striped sock lying on its side: ribbed cuff, white heel and toe.
 void Sock(ObjectModel& m) {
-    TurnedModel t(m, FLAT);
+    PosedModel t(m, FLAT);
     const Color wool{0.95f, 0.25f, 0.3f};
     Path sock{{0.0f, 0.38f, 0.0f}, {0.0f, 0.2f, 0.0f}, {0.0f, 0.02f, 0.0f}};
     Path foot = Bezier({0.0f, 0.02f, 0.0f}, {0.0f, -0.22f, 0.0f}, {0.24f, -0.24f, 0.0f}, 6);
@@ -68,7 +60,7 @@ void Sock(ObjectModel& m) {
 
 // A chunky sneaker: white sole and toe cap, coloured upper, laces and a dark ankle opening.
 void Sneaker(ObjectModel& m) {
-    TurnedModel t(m, Facing(50.0f, -70.0f));
+    PosedModel t(m, Facing(50.0f, -70.0f));
     const Color upper{0.95f, 0.2f, 0.25f};
     const Color stripe{1.0f, 0.85f, 0.2f};
     t.Add(Pillow(mp::RoundedRectOutline(0.36f, 0.92f, 0.17f), 0.1f, 0.025f), {{0.0f, 0.05f, 0.0f}, FLAT}, WHITE, true);
@@ -80,7 +72,7 @@ void Sneaker(ObjectModel& m) {
     for (int i = 0; i < 3; ++i) {
         float z = 0.02f + 0.09f * static_cast<float>(i);
         float y = 0.36f - 0.05f * static_cast<float>(i);
-        AddLimb(t, {-0.09f, y, z}, {0.09f, y, z}, 0.018f, WHITE, true, 8);
+        AddLimb(t, {-0.09f, y, z}, {0.09f, y, z}, 0.018f, WHITE, true, 8, 4, SwingY);
     }
     for (float side : {-1.0f, 1.0f}) {
         const Outline swoosh{{-0.24f, 0.0f}, {0.1f, 0.0f}, {0.22f, 0.08f}, {0.06f, 0.05f}, {-0.2f, 0.06f}};
@@ -90,14 +82,14 @@ void Sneaker(ObjectModel& m) {
 
 // A baseball cap: a round crown with a top button and a badge, and a curved peak.
 void BaseballCap(ObjectModel& m) {
-    TurnedModel t(m, Facing(55.0f, 70.0f));
+    PosedModel t(m, Facing(55.0f, 70.0f));
     const Color crown{0.2f, 0.45f, 1.0f};
     const Color peak{0.95f, 0.25f, 0.2f};
     t.Add(mp::Lathe(DomeProfile(0.4f, 0.32f, 0.0f, 10)), {}, crown);
     AddBall(t, {0.0f, 0.32f, 0.0f}, 0.04f, peak, false, 12);
     t.Add(Pillow(HalfEllipse(0.38f, 0.38f), 0.045f, 0.015f), {{0.0f, 0.03f, 0.2f}, {100.0f, 0.0f, 0.0f}}, peak);
-    t.Add(mf::Cylinder(0.09f, 0.03f, 20), {{0.0f, 0.16f, 0.345f}, AimY({0.0f, 0.6f, 1.0f})}, WHITE, true);
-    t.Add(mf::Cylinder(0.05f, 0.035f, 16), {{0.0f, 0.16f, 0.35f}, AimY({0.0f, 0.6f, 1.0f})}, peak);
+    t.Add(mf::Cylinder(0.09f, 0.03f, 20), {{0.0f, 0.16f, 0.345f}, SwingY({0.0f, 0.6f, 1.0f})}, WHITE, true);
+    t.Add(mf::Cylinder(0.05f, 0.035f, 16), {{0.0f, 0.16f, 0.35f}, SwingY({0.0f, 0.6f, 1.0f})}, peak);
     for (float a : {-60.0f, 0.0f, 60.0f}) {
         Path seam = ArcPath({0.0f, 0.0f, 0.0f}, 1.0f, {std::sin(Rad(a)), 0.0f, std::cos(Rad(a))}, Vector3::Up(), 8.0f,
                             84.0f, 10);
@@ -108,7 +100,7 @@ void BaseballCap(ObjectModel& m) {
 
 // Sunglasses seen from the front: dark lenses in bright frames, arms folded open behind.
 void Sunglasses(ObjectModel& m) {
-    TurnedModel t(m, Facing(70.0f));
+    PosedModel t(m, Facing(70.0f));
     const Color frame{1.0f, 0.3f, 0.6f};
     const Color lens{0.15f, 0.18f, 0.32f};
     for (float side : {-1.0f, 1.0f}) {
@@ -125,7 +117,7 @@ void Sunglasses(ObjectModel& m) {
 
 // A polka-dot bow tie lying flat: two puffy wings and a knot.
 void BowTie(ObjectModel& m) {
-    TurnedModel t(m);
+    PosedModel t(m, Upright());
     const Color silk{0.9f, 0.15f, 0.35f};
     const Outline wing{{0.06f, -0.07f}, {0.38f, -0.22f}, {0.44f, -0.17f},
                        {0.44f, 0.17f},  {0.38f, 0.22f},  {0.06f, 0.07f}};
@@ -140,7 +132,7 @@ void BowTie(ObjectModel& m) {
 
 // A handbag: a soft trapezoid body, a front flap with a gold clasp, and a round handle.
 void Handbag(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f));
+    PosedModel t(m, Facing(60.0f));
     const Color leather{0.98f, 0.45f, 0.65f};
     const Color trim{0.75f, 0.2f, 0.45f};
     const Outline body =
@@ -158,7 +150,7 @@ void Handbag(ObjectModel& m) {
 
 // A wristwatch: a strap looped as if worn, a gold case, a white dial and two hands.
 void Wristwatch(ObjectModel& m) {
-    TurnedModel t(m, Facing(45.0f, 50.0f));
+    PosedModel t(m, Facing(45.0f, 50.0f));
     const Color strap{0.95f, 0.3f, 0.2f};
     t.Add(mf::Torus(0.36f, 0.05f, 36, 8), {{}, {0.0f, 0.0f, 90.0f}, {1.0f, 2.6f, 1.0f}}, strap);
     t.Add(mp::RoundedBox({0.12f, 0.06f, 0.06f}, 0.015f, 1), {{0.0f, -0.42f, 0.0f}}, STEEL, true);

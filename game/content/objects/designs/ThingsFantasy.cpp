@@ -1,18 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/ThingsThemeParts.h"
 
 namespace Designs::ThingsParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-namespace mp = ModelParts;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color STONE{0.64f, 0.64f, 0.7f};
 constexpr Color MOSS{0.36f, 0.7f, 0.25f};
@@ -28,31 +20,9 @@ Outline ArchOutline(float width, float height, int steps = 8) {
     return outline;
 }
 
-// The point and outward normal at height y on a lathe profile, `azimuth` degrees around y.
-struct SurfacePoint {
-    Vector3 position;
-    Vector3 normal;
-};
-
-SurfacePoint OnProfile(const Outline& profile, float y, float azimuth) {
-    auto radiusAt = [&profile](float h) {
-        for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
-            Vector2 a = profile[i];
-            Vector2 b = profile[i + 1];
-            if (h < std::min(a.y, b.y) || h > std::max(a.y, b.y) || std::abs(b.y - a.y) < 1e-6f) continue;
-            return a.x + (b.x - a.x) * (h - a.y) / (b.y - a.y);
-        }
-        return 0.0f;
-    };
-    const float dy = 0.02f;
-    float slope = (radiusAt(y + dy) - radiusAt(y - dy)) / (2.0f * dy);
-    Vector3 out{std::sin(Rad(azimuth)), 0.0f, std::cos(Rad(azimuth))};
-    return {out * radiusAt(y) + Vector3{0.0f, y, 0.0f}, (out - Vector3::Up() * slope).Normalized()};
-}
-
 // A round stone tower with battlements, a pointed roof and a pennant.
 void CastleTower(ObjectModel& m) {
-    TurnedModel t(m, Facing(80.0f));
+    PosedModel t(m, Facing(80.0f));
     const Color stone{0.88f, 0.82f, 0.74f};
     const Color roof{0.3f, 0.45f, 0.95f};
     const Color pennant{0.95f, 0.25f, 0.3f};
@@ -64,7 +34,7 @@ void CastleTower(ObjectModel& m) {
         t.Add(mf::Cube({0.11f, 0.09f, 0.08f}), {out * 0.26f + Vector3{0.0f, 0.66f, 0.0f}, {0.0f, a, 0.0f}}, stone);
     }
     t.Add(mf::Cone(0.22f, 0.44f, 24), {{0.0f, 0.84f, 0.0f}}, roof);
-    AddRod(t, {0.0f, 1.04f, 0.0f}, {0.0f, 1.2f, 0.0f}, 0.012f, DARK_WOOD, true, 6);
+    AddRod(t, {0.0f, 1.04f, 0.0f}, {0.0f, 1.2f, 0.0f}, 0.012f, DARK_WOOD, true, 6, SwingY);
     t.Add(Pillow({{0.0f, 1.12f}, {0.0f, 1.2f}, {0.16f, 1.16f}}, 0.015f, 0.006f), {}, pennant);
     t.Add(Pillow(ArchOutline(0.1f, 0.15f), 0.03f, 0.008f), {{0.0f, 0.36f, 0.255f}, {-2.5f, 0.0f, 0.0f}}, INK, true);
     t.Add(Pillow(ArchOutline(0.15f, 0.2f), 0.03f, 0.01f), {{0.0f, 0.0f, 0.268f}, {-2.5f, 0.0f, 0.0f}}, DARK_WOOD, true);
@@ -79,7 +49,7 @@ void CastleTower(ObjectModel& m) {
 
 // A round-bellied potion flask, half full, with a cork and a gold string.
 void Potion(ObjectModel& m) {
-    TurnedModel t(m, Facing(70.0f));
+    PosedModel t(m, Facing(70.0f));
     const Color brew{0.75f, 0.25f, 0.95f};
     const Outline flask{{0.0f, 0.0f},  {0.18f, 0.01f}, {0.29f, 0.08f}, {0.34f, 0.22f}, {0.3f, 0.38f},   {0.2f, 0.47f},
                         {0.11f, 0.5f}, {0.09f, 0.53f}, {0.09f, 0.68f}, {0.115f, 0.7f}, {0.115f, 0.73f}, {0.0f, 0.73f}};
@@ -90,7 +60,7 @@ void Potion(ObjectModel& m) {
     t.Add(mp::Lathe({{0.0f, 0.69f}, {0.07f, 0.69f}, {0.085f, 0.84f}, {0.07f, 0.86f}, {0.0f, 0.86f}}, 16), {}, WOOD,
           true);
     t.Add(mf::Torus(0.095f, 0.016f, 16, 6), {{0.0f, 0.6f, 0.0f}}, GOLD, true);
-    t.Add(mf::Sphere(0.5f, 10, 6), {{-0.17f, 0.3f, 0.22f}, AimY({-0.5f, 0.3f, 0.8f}), {0.08f, 0.03f, 0.15f}}, WHITE,
+    t.Add(mf::Sphere(0.5f, 10, 6), {{-0.17f, 0.3f, 0.22f}, SwingY({-0.5f, 0.3f, 0.8f}), {0.08f, 0.03f, 0.15f}}, WHITE,
           true);
     for (Vector3 bubble : {Vector3{0.12f, 0.38f, 0.24f}, Vector3{0.02f, 0.44f, 0.19f}, Vector3{0.2f, 0.33f, 0.2f}})
         AddBall(t, bubble, 0.03f, {0.9f, 0.6f, 1.0f}, false, 8);
@@ -98,7 +68,7 @@ void Potion(ObjectModel& m) {
 
 // A sword stuck fast in a mossy rock: a jewelled gold guard, a wrapped grip and a pommel.
 void SwordInStone(ObjectModel& m) {
-    TurnedModel t(m, Facing(80.0f));
+    PosedModel t(m, Facing(80.0f));
     const Color grip{0.2f, 0.45f, 0.95f};
     const Color jewel{0.95f, 0.15f, 0.3f};
     t.Add(mf::Sphere(0.5f, 24, 14), {{0.0f, 0.12f, 0.0f}, {}, {0.6f, 0.3f, 0.48f}}, STONE, true);
@@ -112,7 +82,7 @@ void SwordInStone(ObjectModel& m) {
     t.Add(mp::RoundedBox({0.5f, 0.08f, 0.12f}, 0.035f, 2), {{0.0f, 0.75f, 0.0f}}, GOLD, true);
     for (float side : {-1.0f, 1.0f}) AddBall(t, {side * 0.26f, 0.77f, 0.0f}, 0.055f, GOLD, true, 12);
     t.Add(mf::Sphere(0.05f, 12, 8), {{0.0f, 0.75f, 0.065f}}, jewel);
-    AddRod(t, {0.0f, 0.79f, 0.0f}, {0.0f, 1.02f, 0.0f}, 0.05f, grip, false, 12);
+    AddRod(t, {0.0f, 0.79f, 0.0f}, {0.0f, 1.02f, 0.0f}, 0.05f, grip, false, 12, SwingY);
     for (float y : {0.84f, 0.91f, 0.98f})
         t.Add(mf::Torus(0.051f, 0.012f, 12, 4), {{0.0f, y, 0.0f}}, {0.12f, 0.3f, 0.7f});
     AddBall(t, {0.0f, 1.07f, 0.0f}, 0.07f, GOLD, true, 14);
@@ -120,7 +90,7 @@ void SwordInStone(ObjectModel& m) {
 
 // A knight's shield lying face up: a steel rim, a coloured field with a cross and a boss.
 void Shield(ObjectModel& m) {
-    TurnedModel t(m, Facing(90.0f));
+    PosedModel t(m, Facing(90.0f));
     const Color field{0.2f, 0.45f, 0.95f};
     const Color cross{1.0f, 0.82f, 0.2f};
     const Outline outline = Mirrored(
@@ -141,10 +111,10 @@ void Shield(ObjectModel& m) {
 
 // A magic wand: a dark stick with gold bands topped by a puffy star, with sparkles around.
 void Wand(ObjectModel& m) {
-    TurnedModel t(m, Facing(90.0f));
+    PosedModel t(m, Facing(90.0f));
     const Color star{1.0f, 0.82f, 0.15f};
     const Color sparkle{1.0f, 0.45f, 0.8f};
-    AddLimb(t, {-0.35f, -0.35f, 0.0f}, {0.12f, 0.12f, 0.0f}, 0.045f, DARK_WOOD, true, 12);
+    AddLimb(t, {-0.35f, -0.35f, 0.0f}, {0.12f, 0.12f, 0.0f}, 0.045f, DARK_WOOD, true, 12, 4, SwingY);
     for (float along : {-0.3f, -0.22f})
         t.Add(mf::Torus(0.047f, 0.014f, 12, 4), {{along, along, 0.0f}, {0.0f, 0.0f, -45.0f}}, GOLD, true);
     t.Add(Pillow(mp::StarOutline(5, 0.3f, 0.15f), 0.3f, 0.04f, 4), {{0.2f, 0.2f, 0.0f}, {0.0f, 0.0f, -12.0f}}, star);
@@ -155,7 +125,7 @@ void Wand(ObjectModel& m) {
 
 // A dragon's egg: pointed and covered in rows of scales, with a crack across its top.
 void DragonEgg(ObjectModel& m) {
-    TurnedModel t(m, Facing(55.0f, 0.0f, 15.0f));
+    PosedModel t(m, Facing(55.0f, 0.0f, 15.0f));
     const Color shell{0.15f, 0.7f, 0.55f};
     const Color scale{0.5f, 0.95f, 0.7f};
     const Outline egg{{0.0f, 0.0f},   {0.15f, 0.02f}, {0.26f, 0.09f}, {0.32f, 0.2f},  {0.335f, 0.33f},
@@ -167,7 +137,7 @@ void DragonEgg(ObjectModel& m) {
         for (int i = 0; i < count; ++i) {
             float a = 360.0f * (static_cast<float>(i) + 0.5f * static_cast<float>(r % 2)) / static_cast<float>(count);
             SurfacePoint p = OnProfile(egg, rows[r][0], a);
-            t.Add(mf::Sphere(0.5f, 8, 5), {p.position, AimY(p.normal), {0.11f, 0.035f, 0.1f}}, scale);
+            t.Add(mf::Sphere(0.5f, 8, 5), {p.position, SwingY(p.normal), {0.11f, 0.035f, 0.1f}}, scale);
         }
     }
     Path crack;
@@ -181,7 +151,7 @@ void DragonEgg(ObjectModel& m) {
 
 // A pointed wizard's hat: a wide brim, a bent cone, a gold band and stars.
 void WizardHat(ObjectModel& m) {
-    TurnedModel t(m, Facing(75.0f));
+    PosedModel t(m, Facing(75.0f));
     const Color felt{0.45f, 0.3f, 0.9f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.46f, 0.0f}, {0.5f, 0.02f}, {0.47f, 0.045f}, {0.0f, 0.045f}}), {}, felt);
     const Vector3 start{0.0f, 0.03f, 0.0f};
@@ -202,7 +172,7 @@ void WizardHat(ObjectModel& m) {
 
 // A treasure chest: a painted wooden box with a rounded lid, gold bands and a lock.
 void TreasureChest(ObjectModel& m) {
-    TurnedModel t(m, Facing(55.0f));
+    PosedModel t(m, Facing(55.0f));
     const Color wood{0.85f, 0.4f, 0.18f};
     const Vector3 alongX{0.0f, 0.0f, 90.0f};
     t.Add(mp::RoundedBox({0.9f, 0.42f, 0.56f}, 0.05f, 2), {{0.0f, 0.21f, 0.0f}}, wood);

@@ -1,18 +1,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/ThingsThemeParts.h"
 
 namespace Designs::ThingsParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-namespace mp = ModelParts;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 Outline Turn(const Outline& outline, float degrees) {
     const float c = std::cos(Rad(degrees));
@@ -24,7 +16,7 @@ Outline Turn(const Outline& outline, float degrees) {
 
 // A deep frying pan with a dark non-stick floor and a long black handle.
 void FryingPan(ObjectModel& m) {
-    TurnedModel t(m, Facing(40.0f));
+    PosedModel t(m, Facing(40.0f));
     const Color enamel{0.95f, 0.25f, 0.2f};
     t.Add(mp::Lathe({{0.0f, 0.0f},
                      {0.27f, 0.0f},
@@ -41,12 +33,12 @@ void FryingPan(ObjectModel& m) {
     t.Add(Tube(Bezier({0.33f, 0.17f, 0.0f}, {0.55f, 0.22f, 0.0f}, {0.8f, 0.33f, 0.0f}, 8), 0.045f, 0.06f, 12), {},
           RUBBER, true);
     AddBall(t, {0.8f, 0.33f, 0.0f}, 0.06f, RUBBER, true, 12);
-    t.Add(mf::Cylinder(0.022f, 0.13f, 10), {{0.72f, 0.3f, 0.0f}, AimY({-0.4f, 1.0f, 0.0f})}, STEEL, true);
+    t.Add(mf::Cylinder(0.022f, 0.13f, 10), {{0.72f, 0.3f, 0.0f}, SwingY({-0.4f, 1.0f, 0.0f})}, STEEL, true);
 }
 
 // A balloon whisk on its side: four crossed wire loops out of a chunky handle.
 void Whisk(ObjectModel& m) {
-    TurnedModel t(m, {0.0f, 0.0f, -90.0f});
+    PosedModel t(m, {0.0f, 0.0f, -90.0f});
     const Color handle{0.98f, 0.45f, 0.6f};
     const float length = 0.58f;
     const float width = 0.22f;
@@ -78,7 +70,7 @@ void Whisk(ObjectModel& m) {
 
 // A rolling pin: a fat painted barrel turning between two wooden handles.
 void RollingPin(ObjectModel& m) {
-    TurnedModel t(m, {0.0f, 0.0f, 90.0f});
+    PosedModel t(m, {0.0f, 0.0f, 90.0f});
     const Color barrel{0.35f, 0.72f, 1.0f};
     t.Add(mp::Lathe({{0.0f, -0.3f}, {0.14f, -0.3f}, {0.17f, -0.28f}, {0.17f, 0.28f}, {0.14f, 0.3f}, {0.0f, 0.3f}}), {},
           barrel);
@@ -112,7 +104,7 @@ Outline BreadSlice() {
 
 // A toaster with two slices of toast popping out of its slots.
 void Toaster(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f));
+    PosedModel t(m, Facing(60.0f));
     const Color body{0.2f, 0.78f, 0.78f};
     const Color crust{0.72f, 0.42f, 0.16f};
     const Color crumb{0.98f, 0.8f, 0.5f};
@@ -132,7 +124,7 @@ void Toaster(ObjectModel& m) {
 
 // A stock pot with a domed lid, a knob and two loop handles.
 void CookingPot(ObjectModel& m) {
-    TurnedModel t(m, Facing(50.0f));
+    PosedModel t(m, Facing(50.0f));
     const Color enamel{0.25f, 0.45f, 0.95f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.33f, 0.0f}, {0.36f, 0.03f}, {0.36f, 0.42f}, {0.0f, 0.42f}}), {}, enamel);
     t.Add(mf::Torus(0.365f, 0.02f, 32, 8), {{0.0f, 0.42f, 0.0f}}, STEEL, true);
@@ -150,7 +142,7 @@ void CookingPot(ObjectModel& m) {
 
 // A spotted oven mitt lying flat, its thumb out, with a stitched white cuff and a hanging loop.
 void OvenMitt(ObjectModel& m) {
-    TurnedModel t(m);
+    PosedModel t(m, Upright());
     const Color fabric{0.96f, 0.2f, 0.3f};
     t.Add(Pillow(mp::RoundedRectOutline(0.5f, 0.72f, 0.245f), 0.3f, 0.04f), {{0.0f, 0.0f, 0.08f}, FLAT}, fabric);
     t.Add(Pillow(Turn(mp::RoundedRectOutline(0.19f, 0.4f, 0.09f), -40.0f), 0.25f, 0.035f),
@@ -166,7 +158,7 @@ void OvenMitt(ObjectModel& m) {
 
 // A blender: a chunky base with buttons under a glass jug half full of smoothie.
 void Blender(ObjectModel& m) {
-    TurnedModel t(m, Facing(70.0f));
+    PosedModel t(m, Facing(70.0f));
     const Color body{1.0f, 0.55f, 0.12f};
     const Color smoothie{0.98f, 0.35f, 0.6f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.24f, 0.0f}, {0.27f, 0.03f}, {0.26f, 0.2f}, {0.2f, 0.26f}, {0.0f, 0.26f}}, 8),
@@ -187,7 +179,7 @@ void Blender(ObjectModel& m) {
 
 // A box grater: a tapered steel tower dotted with holes, a coloured top and handle.
 void CheeseGrater(ObjectModel& m) {
-    TurnedModel t(m, Facing(65.0f));
+    PosedModel t(m, Facing(65.0f));
     const Color plastic{0.55f, 0.3f, 0.95f};
     const float bottom = 0.3f;
     const float top = 0.21f;
@@ -213,7 +205,7 @@ void CheeseGrater(ObjectModel& m) {
             for (int col = -1; col <= 1; ++col) {
                 Vector3 at =
                     out * half + across * (0.55f * half * static_cast<float>(col)) + Vector3{0.0f, v * height, 0.0f};
-                t.Add(mf::Sphere(0.5f, 6, 3), {at, AimY(normal), {0.06f, 0.02f, 0.06f}}, INK, true);
+                t.Add(mf::Sphere(0.5f, 6, 3), {at, SwingY(normal), {0.06f, 0.02f, 0.06f}}, INK, true);
             }
         }
     }

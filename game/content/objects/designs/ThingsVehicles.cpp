@@ -1,17 +1,9 @@
 #include <cmath>
 
-#include "engine/render/MeshFactory.h"
-#include "game/content/objects/ModelParts.h"
 #include "game/content/objects/designs/ThingsThemeParts.h"
 
 namespace Designs::ThingsParts {
 namespace {
-
-namespace mf = engine::MeshFactory;
-namespace mp = ModelParts;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
 
 constexpr Color HEADLIGHT{1.0f, 0.95f, 0.6f};
 constexpr Color TAIL_LIGHT{0.9f, 0.1f, 0.1f};
@@ -20,18 +12,18 @@ constexpr Vector3 ALONG_X{0.0f, 0.0f, 90.0f};
 constexpr Vector3 ALONG_Z{90.0f, 0.0f, 0.0f};
 
 // A window pane on a side (z) face of a body.
-void SideWindow(TurnedModel& t, Vector3 centre, float width, float height) {
+void SideWindow(const PosedModel& t, Vector3 centre, float width, float height) {
     t.Add(mf::Cube({width, height, 0.02f}), {centre}, GLASS, true);
 }
 
 // A pane on a front or back (x) face.
-void EndWindow(TurnedModel& t, Vector3 centre, float width, float height) {
+void EndWindow(const PosedModel& t, Vector3 centre, float width, float height) {
     t.Add(mf::Cube({0.02f, height, width}), {centre}, GLASS, true);
 }
 
 // A bubbly little car: round-roofed cabin, big windows and headlights.
 void Car(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color paint{0.95f, 0.18f, 0.2f};
     t.Add(mp::RoundedBox({0.95f, 0.26f, 0.5f}, 0.11f, 3), {{0.0f, 0.22f, 0.0f}}, paint);
     t.Add(mp::RoundedBox({0.52f, 0.26f, 0.46f}, 0.12f, 3), {{-0.06f, 0.43f, 0.0f}}, paint);
@@ -50,7 +42,7 @@ void Car(ObjectModel& m) {
 
 // A yellow school bus: a long box of windows behind a short hood.
 void SchoolBus(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color paint{1.0f, 0.78f, 0.08f};
     t.Add(mp::RoundedBox({0.84f, 0.44f, 0.42f}, 0.08f, 3), {{-0.08f, 0.33f, 0.0f}}, paint);
     t.Add(mp::RoundedBox({0.2f, 0.22f, 0.38f}, 0.06f, 2), {{0.38f, 0.22f, 0.0f}}, paint);
@@ -69,7 +61,7 @@ void SchoolBus(ObjectModel& m) {
 
 // A steam engine: boiler with a tall funnel, a cab with a roof and three wheels a side.
 void SteamTrain(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color paint{0.15f, 0.65f, 0.35f};
     const Color trim{0.95f, 0.2f, 0.2f};
     t.Add(mp::RoundedBox({0.92f, 0.09f, 0.34f}, 0.03f, 1), {{0.0f, 0.17f, 0.0f}}, INK, true);
@@ -91,7 +83,7 @@ void SteamTrain(ObjectModel& m) {
 
 // A propeller plane: round fuselage, straight wings, a tail fin and a bubble cockpit.
 void Airplane(ObjectModel& m) {
-    TurnedModel t(m, Facing(30.0f, -20.0f, 10.0f));
+    PosedModel t(m, Facing(30.0f, -20.0f, 10.0f));
     const Color body{0.25f, 0.6f, 1.0f};
     const Color wings{1.0f, 0.82f, 0.15f};
     t.Add(mp::Lathe({{0.0f, -0.5f},
@@ -115,7 +107,7 @@ void Airplane(ObjectModel& m) {
 
 // A helicopter: a round cabin with a glass nose, a tail boom and crossed rotor blades.
 void Helicopter(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color body{1.0f, 0.5f, 0.12f};
     t.Add(mf::Sphere(0.5f, 24, 16), {{0.08f, 0.27f, 0.0f}, {}, {0.54f, 0.4f, 0.4f}}, body);
     t.Add(mf::Sphere(0.5f, 20, 12), {{0.2f, 0.3f, 0.0f}, {}, {0.34f, 0.28f, 0.32f}}, GLASS, true);
@@ -132,21 +124,21 @@ void Helicopter(ObjectModel& m) {
         Path skid{{-0.22f, 0.02f, side * 0.18f}, {0.3f, 0.02f, side * 0.18f}, {0.36f, 0.06f, side * 0.18f}};
         t.Add(Tube(skid, 0.022f, 0.022f, 8), {}, DARK_STEEL, true);
         for (float x : {-0.1f, 0.2f})
-            AddRod(t, {x, 0.02f, side * 0.18f}, {x, 0.14f, side * 0.12f}, 0.016f, DARK_STEEL, true, 8);
+            AddRod(t, {x, 0.02f, side * 0.18f}, {x, 0.14f, side * 0.12f}, 0.016f, DARK_STEEL, true, 8, SwingY);
     }
 }
 
 // A sailboat: a round red hull, a wooden deck, a white mainsail and a coloured jib.
 void Sailboat(ObjectModel& m) {
-    TurnedModel t(m, Facing(80.0f, -20.0f));
+    PosedModel t(m, Facing(80.0f, -20.0f));
     const Color hull{0.9f, 0.15f, 0.25f};
     const Color jib{1.0f, 0.6f, 0.1f};
     t.Add(mp::Lathe({{0.0f, 0.0f}, {0.25f, 0.03f}, {0.4f, 0.1f}, {0.48f, 0.18f}, {0.5f, 0.25f}}),
           {{}, {}, {1.0f, 1.0f, 0.42f}}, hull);
     t.Add(mf::Torus(0.495f, 0.018f, 32, 6), {{0.0f, 0.2f, 0.0f}, {}, {1.0f, 1.0f, 0.42f}}, WHITE, true);
     t.Add(mf::Cylinder(0.47f, 0.02f, 32), {{0.0f, 0.255f, 0.0f}, {}, {1.0f, 1.0f, 0.4f}}, WOOD, true);
-    AddRod(t, {0.05f, 0.25f, 0.0f}, {0.05f, 0.98f, 0.0f}, 0.018f, WHITE, true, 8);
-    AddRod(t, {0.05f, 0.34f, 0.0f}, {-0.38f, 0.34f, 0.0f}, 0.016f, WOOD, true, 8);
+    AddRod(t, {0.05f, 0.25f, 0.0f}, {0.05f, 0.98f, 0.0f}, 0.018f, WHITE, true, 8, SwingY);
+    AddRod(t, {0.05f, 0.34f, 0.0f}, {-0.38f, 0.34f, 0.0f}, 0.016f, WOOD, true, 8, SwingY);
     t.Add(Pillow({{0.03f, 0.36f}, {0.03f, 0.92f}, {-0.36f, 0.36f}}, 0.03f, 0.01f), {}, WHITE, true);
     t.Add(Pillow({{0.08f, 0.32f}, {0.08f, 0.86f}, {0.42f, 0.32f}}, 0.03f, 0.01f), {}, jib);
     t.Add(Pillow({{0.06f, 0.9f}, {0.06f, 1.0f}, {0.22f, 0.95f}}, 0.02f, 0.008f), {}, jib);
@@ -155,7 +147,7 @@ void Sailboat(ObjectModel& m) {
 
 // A farm tractor: big back wheels, small front ones, a hood, a glass cab and a smoke stack.
 void Tractor(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color paint{0.2f, 0.7f, 0.2f};
     const Color hub{1.0f, 0.8f, 0.1f};
     t.Add(mp::RoundedBox({0.56f, 0.24f, 0.28f}, 0.07f, 3), {{0.18f, 0.33f, 0.0f}}, paint);
@@ -168,13 +160,13 @@ void Tractor(ObjectModel& m) {
         AddWheel(t, {0.3f, 0.15f, side * 0.2f}, 0.15f, 0.1f, hub, false);
     }
     EndWindow(t, {-0.03f, 0.6f, 0.0f}, 0.26f, 0.18f);
-    AddRod(t, {0.3f, 0.44f, 0.0f}, {0.3f, 0.64f, 0.0f}, 0.025f, INK, true, 10);
+    AddRod(t, {0.3f, 0.44f, 0.0f}, {0.3f, 0.64f, 0.0f}, 0.025f, INK, true, 10, SwingY);
     t.Add(mf::Cylinder(0.035f, 0.03f, 10), {{0.3f, 0.65f, 0.0f}}, INK, true);
 }
 
 // A yellow submarine: a round hull, a tower with a periscope, portholes and a propeller.
 void Submarine(ObjectModel& m) {
-    TurnedModel t(m, Facing(60.0f, -20.0f));
+    PosedModel t(m, Facing(60.0f, -20.0f));
     const Color hull{1.0f, 0.82f, 0.1f};
     const Color fins{1.0f, 0.45f, 0.1f};
     t.Add(mf::Capsule(0.2f, 0.9f, 24, 8), {{0.0f, 0.2f, 0.0f}, ALONG_X}, hull);
