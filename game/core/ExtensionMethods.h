@@ -1,13 +1,21 @@
 // Small helpers the game's screens and gameplay share: in-place shuffling with the shared
-// generator and alpha changes on anything coloured.
+// generator, alpha changes on anything coloured and the panel slides of the in-game screen.
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/Ease.h"
+#include "game/screens/eDirection.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 // Anything with a readable and writable colour (UI images, texts).
 template <typename G>
@@ -37,6 +45,24 @@ public:
 
     // Slide distance of panels moved in and out of view.
     inline static float offset = 1.0f;
+
+    // Panel slides move a panel by whole parent sizes through its anchors, on unscaled time.
+    // The anchor offset of `direction` scaled by `offset`.
+    static engine::Vector2 DirectionOffset(eDirection direction);
+    // Activates the panel at scale 1, puts its anchors one slide away and tweens them to
+    // posMin and posMax after `delay`, with `curve` when given, else `ease`. The callback runs
+    // when the maximum anchor arrives.
+    static void Show(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin, engine::Vector2 posMax,
+                     std::function<void()> callback = {}, engine::EaseFunction curve = {},
+                     engine::Ease::Type ease = engine::Ease::OutCirc, float duration = 0.4f, float delay = 0.0f);
+    // Puts the anchors at posMin and posMax and tweens them one slide away; the callback runs
+    // when the minimum anchor arrives.
+    static void Hide(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin, engine::Vector2 posMax,
+                     std::function<void()> callback = {}, engine::Ease::Type ease = engine::Ease::InCirc,
+                     engine::EaseFunction curve = {}, float delay = 0.0f, float duration = 0.4f);
+    // Puts the anchors one slide away at once.
+    static void HideNoAnim(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin,
+                           engine::Vector2 posMax);
 };
 
 template <typename T>

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 #include "game/data/GameData.h"
 #include "game/services/TrackingManager.h"
@@ -11,6 +14,15 @@
 namespace {
 
 constexpr const char* SESSION_EVENT_PREFIX = "user_play_SS";
+constexpr const char* COMPLETE_LEVEL_EVENT_PREFIX = "CompleteLevel";
+constexpr const char* COMPLETE_LEVEL_LIMITED_PREFIX = "CompleteLevel_";
+// Every clear up to this level index is a milestone; later ones only at round numbers.
+constexpr int LAST_EVERY_LEVEL_MILESTONE = 20;
+constexpr std::array<int, 8> ROUND_LEVEL_MILESTONES{30, 40, 50, 60, 70, 80, 90, 100};
+// Clears that also reach the attribution service.
+constexpr std::array<int, 5> LIMITED_LEVEL_MILESTONES{4, 9, 14, 19, 24};
+constexpr const char* NETWORK_INTERFACES_DIR = "/sys/class/net";
+constexpr const char* LOOPBACK_INTERFACE = "lo";
 
 template <std::size_t N>
 bool Contains(const std::array<int, N>& values, int value) {
@@ -38,4 +50,44 @@ void GameEventLog::LogSession(int value) {
         }
     }
     if (Contains(sessionsLimitEvent, value)) tracking.TrackLimitedEvent(eventName);
+}
+
+void GameEventLog::TrackStartLevel(int level) {
+    VUzizuzezo::TrackingManager::I()->TrackEvent("START", "level", std::to_string(level));
+}
+
+void GameEventLog::TrackLevelEnd(int level, bool success, const std::string& placement) {
+    VUzizuzezo::AnalyticsParameters parameters = CreateStandardDictionary(level);
+    parameters.Set("success", success);
+    if (!success) parameters.Set("param_placement", placement);
+    VUzizuzezo::TrackingManager::I()->TrackEvent("level_end", parameters);
+}
+
+void GameEventLog::TrackLevelComplete(int currentLevel) {
+    VUzizuzezo::TrackingManager& tracking = *VUzizuzezo::TrackingManager::I();
+    const std::string eventName = COMPLETE_LEVEL_EVENT_PREFIX + std::to_string(currentLevel);
+    if (currentLevel <= LAST_EVERY_LEVEL_MILESTONE) tracking.TrackEvent(eventName);
+    if (Contains(ROUND_LEVEL_MILESTONES, currentLevel)) tracking.TrackEvent(eventName);
+    if (Contains(LIMITED_LEVEL_MILESTONES, currentLevel)) {
+        // The profile has not advanced yet, so it still names the level just cleared.
+        tracking.TrackLimitedEvent(COMPLETE_LEVEL_LIMITED_PREFIX + std::to_string(GameData::GetCurrentLevel()));
+    }
+}
+
+void GameEventLog::CheckInternetAndTrack() {
+    const bool reachable = IsNetworkReachable ? IsNetworkReachable() : HasNetworkInterfaceUp();
+    VUzizuzezo::TrackingManager::I()->TrackEvent(reachable ? "PlayWithInternet" : "PlayWithoutInternet");
+}
+
+bool GameEventLog::HasNetworkInterfaceUp() {
+    std::error_code error;
+    std::filesystem::directory_iterator interfaces(NETWORK_INTERFACES_DIR, error);
+    if (error) return false;
+    for (const std::filesystem::directory_entry& entry : interfaces) {
+        if (entry.path().filename() == LOOPBACK_INTERFACE) continue;
+        std::ifstream stateFile(entry.path() / "operstate");
+        std::string state;
+        if (stateFile >> state && state == "up") return true;
+    }
+    return false;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "game/services/AnalyticsParameters.h"
 
@@ -20,4 +22,20 @@ public:
     static VUzizuzezo::AnalyticsParameters CreateStandardDictionary(int level = -1);
     // Called with the new session count.
     static void LogSession(int value);
+
+    // "START" with "level" = `level` (the level index); levels other than 0.
+    static void TrackStartLevel(int level);
+    // "level_end" with the standard map for `level` and "success"; a failure also carries
+    // "param_placement" = `placement`.
+    static void TrackLevelEnd(int level, bool success, const std::string& placement);
+    // Level milestones for the 0-based level just cleared, sent before the profile advances.
+    static void TrackLevelComplete(int currentLevel);
+    // "PlayWithInternet" or "PlayWithoutInternet" by the device's network reachability.
+    static void CheckInternetAndTrack();
+
+    // Whether the device has a network connection. The platform layer (or a test) may install
+    // its own check; when none is installed the network interfaces of the system are asked.
+    inline static std::function<bool()> IsNetworkReachable;
+    // The built-in check: some interface other than loopback is up.
+    static bool HasNetworkInterfaceUp();
 };

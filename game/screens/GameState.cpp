@@ -1,0 +1,62 @@
+#include "game/screens/GameState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/ValueTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/ExtensionMethods.h"
+
+void GameState::Init() {
+    _canvas = GetComponent<engine::Canvas>();
+    if (!moveablePanel) return;
+    _anchorMin = moveablePanel->AnchorMin();
+    _anchorMax = moveablePanel->AnchorMax();
+}
+
+void GameState::OnEnter(bool isAnim) {
+    if (!isAnim) {
+        RestoreAnchors();
+        return;
+    }
+    ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
+    if (!moveablePanel) return;
+    engine::Transform& panel = moveablePanel->GetTransform();
+    engine::Tweens::KillTarget(panel);
+    panel.SetLocalScale(engine::Vector3::One() * PANEL_START_SCALE);
+    engine::DoScale(panel, 1.0f, durationIn);
+}
+
+void GameState::OnExit(bool isAnim) {
+    if (!isAnim) {
+        RestoreAnchors();
+        return;
+    }
+    auto disableCanvas = [this] {
+        if (engine::Canvas* canvas = ScreenCanvas()) canvas->SetEnabled(false);
+    };
+    if (!moveablePanel) {
+        engine::DelayedCall(durationOut, disableCanvas).SetTarget(*this);
+        return;
+    }
+    engine::Transform& panel = moveablePanel->GetTransform();
+    engine::Tweens::KillTarget(panel);
+    engine::DoScale(panel, PANEL_START_SCALE, durationOut).OnComplete(disableCanvas);
+}
+
+void GameState::GoBack() {
+    if (!moveablePanel) return;
+    engine::DoAnchorMin(*moveablePanel, _anchorMin, GO_BACK_DURATION).SetEase(engine::Ease::OutBack).SetUpdate(true);
+    engine::DoAnchorMax(*moveablePanel, _anchorMax, GO_BACK_DURATION).SetEase(engine::Ease::OutBack).SetUpdate(true);
+}
+
+void GameState::OnKeyBack() {}
+
+engine::Canvas* GameState::ScreenCanvas() const { return _canvas ? _canvas : GetComponent<engine::Canvas>(); }
+
+void GameState::RestoreAnchors() {
+    if (moveablePanel) moveablePanel->SetAnchors(_anchorMin, _anchorMax);
+}

@@ -1,0 +1,187 @@
+#include "game/screens/StateManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/screens/GameState.h"
+#include "game/screens/StateGame.h"
+
+namespace {
+
+constexpr const char* NO_POPUP_WARNING = "NO CURRENT POP-UP";
+constexpr std::string_view TIME_UP_POPUP = "TimeUp";
+
+void SetCanvasEnabled(GameState* screen, bool enabled) {
+    if (!screen) return;
+    if (engine::Canvas* canvas = screen->ScreenCanvas()) canvas->SetEnabled(enabled);
+}
+
+GameState* FindByName(const std::vector<GameState*>& screens, std::string_view name) {
+    auto found = std::find_if(screens.begin(), screens.end(),
+                              [name](const GameState* screen) { return screen && screen->Name() == name; });
+    return found == screens.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void StateManager::Start() {
+    for (GameState* state : states) {
+        if (!state) continue;
+        state->Init();
+        SetCanvasEnabled(state, false);
+    }
+    for (GameState* popup : popups) {
+        if (!popup) continue;
+        popup->Init();
+        SetCanvasEnabled(popup, false);
+    }
+    // The home screen is reached through its name, so this file needs no knowledge of its class.
+    _currentGameState = FindStateByName(HOME_STATE);
+    if (_currentGameState) {
+        SetCanvasEnabled(_currentGameState, true);
+        _currentGameState->OnEnter(false);
+    } else {
+        engine::Log::Error("No screen is named " + std::string(HOME_STATE));
+    }
+    DisableShield();
+}
+
+void StateManager::Update() {
+    if (!engine::Input::Current().BackKeyDown()) return;
+    if (!_showingPopups.empty()) {
+        _showingPopups.back()->OnKeyBack();
+        return;
+    }
+    if (_currentGameState) _currentGameState->OnKeyBack();
+}
+
+void StateManager::LoadState(const std::string& name) {
+    if (_isBusy) return;
+    if (_currentGameState && _currentGameState->Name() == name) {
+        engine::Log::Error(name);
+        return;
+    }
+    if (!FindStateByName(name)) {
+        engine::Log::Error("No screen is named " + name);
+        return;
+    }
+    StartCoroutine(ILoadState(name));
+}
+
+void StateManager::LoadPopup(const std::string& name) {
+    if (!FindPopupByName(name)) {
+        engine::Log::Error("No screen is named " + name);
+        return;
+    }
+    SetTopRightButtonsShown(false, true);
+    const bool open = std::any_of(_showingPopups.begin(), _showingPopups.end(),
+                                  [&name](const GameState* popup) { return popup->Name() == name; });
+    if (open) return;
+    StartCoroutine(ILoadPopup(name));
+}
+
+void StateManager::ExitPopUp() {
+    SetTopRightButtonsShown(true, true);
+    if (GameState* home = FindStateByName(HOME_STATE)) home->RefreshCoinText();
+    if (GameState* timeUp = FindPopupByName(TIME_UP_POPUP)) timeUp->RefreshCoinText();
+    StartCoroutine(IExitPopUp());
+}
+
+void StateManager::ExitPopUpAll() {
+    SetTopRightButtonsShown(true, false);
+    StartCoroutine(IExitPopUpAll());
+}
+
+GameState* StateManager::FindStateByName(std::string_view name) const { return FindByName(states, name); }
+
+GameState* StateManager::FindPopupByName(std::string_view name) const { return FindByName(popups, name); }
+
+std::string StateManager::CurrentStateName() const {
+    return _currentGameState ? _currentGameState->Name() : std::string();
+}
+
+void StateManager::EnableShield() {
+    if (Shield) Shield->SetRaycastTarget(true);
+}
+
+void StateManager::DisableShield() {
+    if (Shield) Shield->SetRaycastTarget(false);
+}
+
+void StateManager::SetTopRightButtonsShown(bool shown, bool includeHome) {
+    GameState* game = StateGame;
+    GameState* home = includeHome ? FindStateByName(HOME_STATE) : nullptr;
+    for (GameState* screen : {game, home}) {
+        if (!screen) continue;
+        if (shown) {
+            screen->ShowTopRightFunctionButton();
+        } else {
+            screen->HideTopRightFunctionButton();
+        }
+    }
+}
+
+engine::Coroutine StateManager::ILoadState(std::string name) {
+    _isBusy = true;
+    EnableShield();
+    GameState* previous = _currentGameState;
+    GameState* next = FindStateByName(name);
+    SetCanvasEnabled(next, true);
+    // The in-game screen brings its own panels in; only other states scale in.
+    next->OnEnter(name != GAME_STATE);
+    if (previous) previous->OnExit(true);
+    co_await engine::Wait(STATE_SWITCH_DURATION);
+    SetCanvasEnabled(previous, false);
+    _isBusy = false;
+    _currentGameState = next;
+    DisableShield();
+}
+
+engine::Coroutine StateManager::ILoadPopup(std::string name) {
+    _isBusy = true;
+    EnableShield();
+    GameState* popup = FindPopupByName(name);
+    popup->GetGameObject().SetActive(true);
+    SetCanvasEnabled(popup, true);
+    popup->OnEnter(true);
+    _showingPopups.push_back(popup);
+    co_await engine::Wait(popup->durationIn);
+    _isBusy = false;
+    DisableShield();
+}
+
+engine::Coroutine StateManager::IExitPopUp() {
+    if (_showingPopups.empty()) {
+        engine::Log::Warning(NO_POPUP_WARNING);
+        co_return;
+    }
+    EnableShield();
+    GameState* closing = _showingPopups.back();
+    closing->OnExit(true);
+    co_await engine::Wait(closing->durationOut);
+    // The popup captured above, even when another one opened above it meanwhile.
+    auto found = std::find(_showingPopups.begin(), _showingPopups.end(), closing);
+    if (found != _showingPopups.end()) _showingPopups.erase(found);
+    DisableShield();
+}
+
+engine::Coroutine StateManager::IExitPopUpAll() {
+    if (_showingPopups.empty()) {
+        engine::Log::Warning(NO_POPUP_WARNING);
+        co_return;
+    }
+    EnableShield();
+    GameState* top = _showingPopups.back();
+    for (GameState* popup : _showingPopups) {
+        if (popup != top) SetCanvasEnabled(popup, false);
+    }
+    top->OnExit(true);
+    co_await engine::Wait(EXIT_ALL_DURATION);
+    SetCanvasEnabled(top, false);
+    _showingPopups.clear();
+    DisableShield();
+}

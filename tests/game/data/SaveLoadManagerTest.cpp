@@ -1,0 +1,179 @@
+// The in-level save: when a level may be saved, what the saved text holds, and a restore that
+// rebuilds the play area, the tray, the clock and the stars and can still be cleared.
+#include "game/data/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/CardListManager.h"
+#include "game/gameplay/DragableObject.h"
+#include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/PlayAreaRig.h"
+#include "game/services/FirebaseRemoteConfigMgr.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using playarea::PlayAreaRig;
+using Names = std::vector<std::string>;
+
+std::vector<int> KindsOf(const std::vector<DragableObject*>& objects) {
+    std::vector<int> kinds;
+    for (const DragableObject* object : objects) kinds.push_back(object->Index());
+    return kinds;
+}
+
+TEST(SaveLoadManagerTest, GoingToTheBackgroundSavesOnlyALevelInPlay) {
+    struct Case {
+        const char* what;
+        int level;
+        bool started;
+        bool spawning;
+        bool timeUp;
+        bool complete;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a level in play", 3, true, false, false, false, true},
+        {"no level started", 3, false, false, false, false, false},
+        {"during the spawn sequence", 3, true, true, false, false, false},
+        {"the tutorial level", 0, true, false, false, false, false},
+        {"after time-up", 3, true, false, true, false, false},
+        {"after the clear", 3, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayAreaRig rig;
+        rig.PlaceTriples(2);
+        rig.Ready(c.level);
+        rig.level->SetIsStarted(c.started);
+        rig.selection->SetIsSpawning(c.spawning);
+        rig.clock->isTimeUp = c.timeUp;
+        rig.level->SetIsComplete(c.complete);
+        rig.Harness().SetApplicationPaused(true);
+        EXPECT_EQ(GameData::HasSaveGame(), c.saved);
+    }
+}
+
+TEST(SaveLoadManagerTest, ALevelSavedDuringAMatchComesBackWithoutThatTripleAndCanBeCleared) {
+    PlayAreaRig rig;
+    GameData::SetCurrentLevel(5);
+    const auto triples = rig.PlaceTriples(3);
+    rig.Ready(5, 300.0f);
+    rig.stateGame->StarCount = 7;
+    rig.StepSeconds(1.5);
+    for (DragableObject* object : triples[0]) rig.Tap(*object);
+
+    // The match is still flying when the app goes to the background.
+    rig.Harness().SetApplicationPaused(true);
+    const float savedTime = rig.clock->RemainTime();
+    ASSERT_TRUE(GameData::HasSaveGame());
+    const Json saved = Json::parse(GameData::GetGameData());
+    Names keys;
+    for (const auto& item : saved.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (Names{"remainTime", "maxTime", "starCount", "objectCount", "dragableObjs", "collectedObjects"}));
+    EXPECT_FLOAT_EQ(saved["remainTime"].get<float>(), savedTime);
+    EXPECT_FLOAT_EQ(saved["maxTime"].get<float>(), 300.0f);
+    EXPECT_EQ(saved["starCount"], 7);
+    EXPECT_EQ(saved["objectCount"], 3);
+    ASSERT_EQ(saved["dragableObjs"].size(), 6u) << "the flying triple is not saved";
+    const std::vector<std::string> entryKeys{"posx", "posy", "posz", "rotx", "roty", "rotz", "index"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Json& entry = saved["dragableObjs"][i];
+        Names names;
+        for (const auto& item : entry.items()) names.push_back(item.key());
+        EXPECT_EQ(names, entryKeys);
+        const DragableObject& object = *triples[1 + i / 3][i % 3];
+        EXPECT_EQ(entry["index"], object.Index());
+        EXPECT_NEAR(entry["posx"].get<float>(), object.GetTransform().Position().x, 1e-4f);
+        EXPECT_NEAR(entry["posz"].get<float>(), object.GetTransform().Position().z, 1e-4f);
+    }
+    rig.Harness().SetApplicationPaused(false);
+    rig.StepSeconds(0.5);
+
+    // Next time: home, then play restores the level.
+    rig.level->OnGobackHome();
+    rig.level->SetIsStarted(false);
+    rig.clock->Init(0.0f, 0.0f);
+    rig.stateGame->StarCount = 0;
+    rig.level->OnPlayClicked();
+
+    EXPECT_TRUE(rig.level->IsStarted());
+    EXPECT_FALSE(rig.selection->IsSpawning());
+    EXPECT_EQ(rig.level->ObjectCount(), 3);
+    EXPECT_EQ(rig.level->CurrentLevel(), 5);
+    EXPECT_FLOAT_EQ(rig.clock->RemainTime(), savedTime);
+    EXPECT_FLOAT_EQ(rig.clock->MAXTime(), 300.0f);
+    EXPECT_EQ(rig.stateGame->StarCount, 7);
+    const auto& restored = rig.selection->DragableObjects();
+    EXPECT_EQ(KindsOf(restored), (std::vector<int>{1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(rig.selection->PairCount(), 2);
+    for (std::size_t i = 0; i < restored.size(); ++i) {
+        const Json& entry = saved["dragableObjs"][i];
+        EXPECT_NEAR(restored[i]->GetTransform().Position().x, entry["posx"].get<float>(), 0.05f);
+        EXPECT_NEAR(restored[i]->GetTransform().Position().z, entry["posz"].get<float>(), 0.05f);
+    }
+
+    rig.StepSeconds(1.5);
+    const std::vector<DragableObject*> left = restored;
+    for (DragableObject* object : left) rig.Tap(*object);
+    rig.StepSeconds(0.5);
+    EXPECT_TRUE(rig.level->IsComplete());
+    EXPECT_EQ(GameData::GetCurrentLevel(), 6);
+    EXPECT_FALSE(GameData::HasSaveGame()) << "a cleared level leaves no save";
+}
+
+TEST(SaveLoadManagerTest, RestoreMapsKindsWithTheCurrentStartIndexAndFillsTheTrayOnlyWithCollection) {
+    const std::string text = R"({"remainTime":50.5,"maxTime":240,"starCount":3,"objectCount":2,)"
+                             R"("dragableObjs":[)"
+                             R"({"posx":-1,"posy":0.5,"posz":0,"rotx":0,"roty":90,"rotz":0,"index":0},)"
+                             R"({"posx":0,"posy":0.5,"posz":0,"rotx":0,"roty":0,"rotz":0,"index":0},)"
+                             R"({"posx":1,"posy":0.5,"posz":0,"rotx":0,"roty":0,"rotz":0,"index":0}],)"
+                             R"("collectedObjects":[{"index":1},{"index":0}]})";
+    for (const bool collection : {true, false}) {
+        SCOPED_TRACE(collection ? "tray collection on" : "tray collection off");
+        PlayAreaRig rig;
+        auto& tray = engine::GameObject::Create("Tray").AddComponent<CardListManager>();
+        tray.UpdateOriginPoint();
+        FirebaseRemoteConfigMgr::enableCollection = collection;
+        GameData::SetCurrentLevel(9);
+        GameData::IncreaseStartIndex(2);
+        GameData::SaveGame(text);
+
+        rig.level->OnPlayClicked();
+
+        const auto& restored = rig.selection->DragableObjects();
+        ASSERT_EQ(restored.size(), 3u);
+        for (const DragableObject* object : restored) EXPECT_EQ(object->GetGameObject().Name(), "kind2(Clone)");
+        EXPECT_NEAR(restored[0]->GetTransform().LocalEulerAngles().y, 90.0f, 0.01f);
+        EXPECT_EQ(rig.selection->PairCount(), 1);
+        EXPECT_FLOAT_EQ(rig.clock->RemainTime(), 50.5f);
+        EXPECT_EQ(rig.stateGame->StarCount, 3);
+
+        const auto& inTray = tray.DragableObjects();
+        if (!collection) {
+            EXPECT_TRUE(inTray.empty());
+            continue;
+        }
+        ASSERT_EQ(KindsOf(inTray), (std::vector<int>{1, 0}));
+        EXPECT_EQ(inTray[0]->GetGameObject().Name(), "kind3(Clone)");
+        for (std::size_t k = 0; k < inTray.size(); ++k) {
+            const engine::Vector3 slot = tray.SlotPosition(static_cast<int>(k), 2);
+            const engine::Vector3 position = inTray[k]->GetTransform().Position();
+            EXPECT_NEAR(position.x, slot.x, 1e-4f);
+            EXPECT_NEAR(position.y, slot.y, 1e-4f);
+            EXPECT_NEAR(position.z, slot.z, 1e-4f);
+        }
+        const float e = 0.75f - 0.0005f * 1.0f;
+        EXPECT_NEAR(inTray[0]->GetTransform().LocalScale().y, 0.44f * e, 1e-5f);
+        EXPECT_NEAR(inTray[0]->GetTransform().LocalScale().x, e, 1e-5f);
+    }
+}
+
+}  // namespace
