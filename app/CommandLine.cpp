@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 // Options that take a value; every other argument starting with "--" is a flag.
 bool TakesValue(const std::string& option) {
     return option == "--data-dir" || option == "--frames" || option == "--seed" || option == "--window" ||
-           option == "--safe-area" || option == "--out";
+           option == "--safe-area" || option == "--out" || option == "--level" || option == "--levels";
 }
 
 // "A<sep>B" as two whole numbers, each at least `minimum`.
@@ -26,7 +26,27 @@ bool ParsePair(const std::string& text, char separator, int minimum, int& a, int
            b >= minimum;
 }
 
+// "A-B" or a single "A", with 0 <= A <= B.
+bool ParseLevelRange(const std::string& text, int& first, int& last) {
+    if (text.find('-') == std::string::npos) {
+        if (!ParseNumber(text, first) || first < 0) return false;
+        last = first;
+        return true;
+    }
+    return ParsePair(text, '-', 0, first, last) && first <= last;
+}
+
 std::string ApplyOption(CommandLine& cl, const std::string& option, const std::string& value) {
+    if (option == "--level") {
+        int level = 0;
+        if (!ParseNumber(value, level) || level < 0) return "--level needs a level number from 0";
+        cl.level = level;
+        return {};
+    }
+    if (option == "--levels") {
+        if (!ParseLevelRange(value, cl.botFirstLevel, cl.botLastLevel)) return "--levels needs a range like 1-10";
+        return {};
+    }
     if (option == "--data-dir") {
         if (value.empty()) return "--data-dir needs a directory";
         cl.dataDir = value;
@@ -83,6 +103,15 @@ std::string ApplyFlag(CommandLine& cl, const std::string& flag) {
     return {};
 }
 
+// The bot plays the levels of its range; a single level to start belongs to a game run.
+std::string CheckBotOptions(const CommandLine& cl) {
+    const bool hasRange = cl.botLastLevel >= 0;
+    if (cl.bot && !hasRange) return "bot needs --levels A-B";
+    if (cl.bot && cl.level) return "bot takes --levels, not --level";
+    if (!cl.bot && hasRange) return "--levels is an option of bot";
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -115,7 +144,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!result.error.empty()) return result;
             continue;
         }
-        if (cl.tool.empty() && arg == "tool") {
+        if (cl.tool.empty() && !cl.bot && arg == "bot") {
+            cl.bot = true;
+            continue;
+        }
+        if (cl.tool.empty() && !cl.bot && arg == "tool") {
             if (i + 1 >= args.size()) {
                 result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds, packs, showcase, level)";
                 return result;
@@ -130,11 +163,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "unexpected argument " + arg;
         return result;
     }
+    result.error = CheckBotOptions(cl);
     return result;
 }
 
 std::string UsageText() {
     return "Usage: brimvale [options]\n"
+           "       brimvale bot --levels A-B [--seed S] [--data-dir DIR]\n"
            "       brimvale tool NAME [options] [args]\n"
            "\n"
            "Options:\n"
@@ -145,9 +180,17 @@ std::string UsageText() {
            "  --offscreen      render without a display\n"
            "  --headless       run without a window or rendering\n"
            "  --frames N       stop after N frames\n"
+           "  --out FILE.png   write the last frame shown when the run stops\n"
            "  --seed S         seed the shared random generator\n"
+           "  --level N        start level N (0 is the tutorial) instead of the home screen\n"
            "  --version        print the version and exit\n"
            "  --help           print this text and exit\n"
+           "\n"
+           "Bot:\n"
+           "  bot --levels A-B  play levels A to B headless through the touch input, like a quick\n"
+           "                    player, and print one line per level: level, triples, time_limit,\n"
+           "                    time_used, result (clear or timeup), stars, matches,\n"
+           "                    frame_ms_median and frame_ms_max\n"
            "\n"
            "Tools:\n"
            "  tool profile                          print the player profile as JSON\n"

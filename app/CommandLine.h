@@ -29,6 +29,12 @@ struct CommandLine {
     // Stop after this many frames (0: run until quit).
     std::int64_t frames = 0;
     std::optional<std::uint32_t> seed;
+    // `--level N`: start level N (0-based, 0 is the tutorial) at once instead of the home screen.
+    std::optional<int> level;
+    // `bot --levels A-B`: play levels A to B headless and report each.
+    bool bot = false;
+    int botFirstLevel = 0;
+    int botLastLevel = -1;
     // `tool NAME ARGS...`: the tool's name and its own arguments.
     std::string tool;
     std::vector<std::string> toolArgs;

@@ -1,41 +1,30 @@
 #include "app/GameRun.h"
 
 #include <chrono>
+#include <iostream>
 #include <memory>
 
 #include "app/EngineSetup.h"
 #include "app/Presentation.h"
-#include "app/SampleScene.h"
+#include "app/RunContent.h"
+#include "app/bot/BotRun.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlPlatformEvents.h"
 #include "engine/app/SignalPlatformEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
-#include "game/content/objects/ObjectContent.h"
-#include "game/content/sound/SoundContent.h"
-#include "game/content/ui/UiIcons.h"
+#include "game/scenes/GameScene.h"
 
 namespace brimvale {
-namespace {
-constexpr float FIXED_FRAME_DELTA = 1.0f / 60.0f;
-constexpr int FRAME_RATE = 60;
-}  // namespace
 
 int RunGame(const CommandLine& commandLine) {
+    if (commandLine.bot) return RunBot(commandLine, std::cout);
     auto launch = std::chrono::steady_clock::now();
     EngineSetup setup = CreateEngine(commandLine, true);
     engine::Engine& engine = *setup.engine;
     engine::Log::Info("Brimvale starting; data in " + setup.dataDirectory);
-    engine::Time::SetTargetFrameRate(FRAME_RATE);
-    engine::Time::SetFixedDeltaTime(FIXED_FRAME_DELTA);
-    engine::PhysicsWorld::Install(engine);
-    SoundContent::Install(engine.Resources());
-    ObjectContent::Install(engine.Resources());
-    UiIcons::Install();
-    engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
+    InstallRunContent(engine, commandLine);
 
     std::unique_ptr<Presentation> presentation;
     if (!commandLine.headless) {
@@ -55,7 +44,7 @@ int RunGame(const CommandLine& commandLine) {
     std::unique_ptr<engine::PlatformEvents> events;
     if (commandLine.headless || commandLine.offscreen) {
         // Without a display, runs step simulated time as fast as they can.
-        options.fixedFrameDelta = FIXED_FRAME_DELTA;
+        options.fixedFrameDelta = RUN_FRAME_DELTA;
         options.throttle = false;
         events = std::make_unique<engine::SignalPlatformEvents>();
     } else {
@@ -63,11 +52,15 @@ int RunGame(const CommandLine& commandLine) {
         sdlEvents->SetResizeHandler([&presentation](int, int) { presentation->OnResized(); });
         events = std::move(sdlEvents);
     }
-    // Until the game's own scenes exist, a run shows the toolkit's sample screen.
-    BuildSampleScene(engine.Scenes().ActiveScene());
+    GameScene::Register(engine.Scenes(), commandLine.level);
+    engine.Scenes().LoadScene(GameScene::NAME);
     engine::Application app(engine, options, std::move(events));
     int code = app.Run();
     engine::Log::Info("Brimvale stopped after " + std::to_string(app.FramesRun()) + " frames");
+    if (presentation && !commandLine.out.empty() && !presentation->CapturePng(commandLine.out)) {
+        engine::Log::Error("Cannot write " + commandLine.out);
+        code = code == 0 ? 1 : code;
+    }
     engine.Scenes().UnloadAll();
     presentation.reset();
     engine::Log::SetFile("");

@@ -1,0 +1,66 @@
+// What a player sees of the play area, found the way an eye finds it: nothing is drawn, but the
+// top of every small drawn object is projected through the camera and a ray from the camera
+// through that pixel tells whether the first thing it meets is that object. Kinds are told
+// apart by the mesh they show; a highlight shows as the outline, which draws over everything.
+// Objects high above the heap (the tray row) are left out; whether a HUD widget covers a point
+// is a separate, dearer look.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Camera;
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
+
+namespace brimvale {
+
+struct SeenObject {
+    engine::Ref<engine::GameObject> object;
+    // Its look: objects that show the same mesh are of one kind.
+    const engine::Mesh* look = nullptr;
+    // A visible pixel of it, where a tap lands on it.
+    engine::Vector2 point;
+    // Its top shows; otherwise only another point of its upper side does.
+    bool topShows = false;
+    bool highlighted = false;
+};
+
+class ScreenView {
+public:
+    // Drawn things larger than this are scenery, not pieces.
+    static constexpr float PIECE_MAX_SIZE = 3.0f;
+    // What shows this far above the floor is not in the heap.
+    static constexpr float HEAP_MAX_HEIGHT = 3.0f;
+    // Points of the upper side tried when the top does not show, as shares of its extents:
+    // a near ring, then a far one.
+    static constexpr float NEAR_PART = 0.45f;
+    static constexpr float FAR_PART = 0.8f;
+
+    // The pieces that show: their top, or another point of their upper side.
+    static std::vector<SeenObject> Look(const engine::Camera& camera);
+    // The outline of the piece is showing.
+    static bool IsHighlighted(const engine::GameObject& object);
+    // The first thing a ray from the camera through `point` meets belongs to `object`.
+    static bool ShowsAt(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2 point);
+    // No HUD widget is drawn over the point: the topmost pointer target there is the play
+    // area's own invisible touch surface (or there is no UI at all).
+    static bool Uncovered(engine::Vector2 point);
+    // A tutorial's pointing hand that shows, and the screen point its fingertip touches.
+    static bool PointingHand(engine::Vector2& fingertip);
+    // The piece a ray through `point` meets first, or null.
+    static const engine::GameObject* PieceAt(const engine::Camera& camera, engine::Vector2 point);
+
+    // The icon the tutorials point with.
+    static constexpr const char* HAND_ICON = "hand";
+
+private:
+    static bool Sees(const engine::Camera& camera, const engine::MeshRenderer& renderer, SeenObject& piece);
+};
+
+}  // namespace brimvale

@@ -1,0 +1,101 @@
+#include "game/scenes/GameHudBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/ResourceRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaPanel.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "game/gameplay/CardListManager.h"
+#include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/TutorialBoosters.h"
+#include "game/gameplay/TutorialMain.h"
+#include "game/gameplay/TutorialManager.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/SceneUi.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateGameLayout.h"
+#include "game/screens/StateManager.h"
+
+namespace {
+
+using engine::RectTransform;
+
+constexpr const char* TUTORIAL_FOLDER = "Tutorial/";
+constexpr const char* HAND_ICON = "hand";
+
+// Below every widget of the screen: invisible, but a pointer target, so every touch the HUD
+// does not take lands on the play area.
+void AddTouchSurface(RectTransform& canvas, const PlayArea& area) {
+    RectTransform& rect = SceneUi::Stretch(canvas.GetTransform(), GameHudBuilder::TOUCH_SURFACE_NAME);
+    rect.GetTransform().SetAsFirstSibling();
+    SceneUi::Fill(rect, engine::Color::Clear()).SetRaycastTarget(true);
+    auto& trigger = rect.GetGameObject().AddComponent<engine::EventTrigger>();
+    engine::Ref<GameLogicController> selection(area.selection);
+    trigger.AddListener(engine::EventTriggerType::PointerDown, [selection](engine::PointerEventData&) {
+        if (selection) selection->PointerDown();
+    });
+    trigger.AddListener(engine::EventTriggerType::PointerUp, [selection](engine::PointerEventData&) {
+        if (selection) selection->PointerUp();
+    });
+}
+
+// The manager is a root of this scene; its hand lies last on the canvas, over everything,
+// anchored at the canvas pivot where the tutorial places it in canvas units.
+TutorialManager& AddTutorialManager(engine::Scene& scene, RectTransform& canvas) {
+    auto& tutorial = scene.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+    RectTransform& hand = RectTransform::Create("TutorialHand", canvas.GetTransform());
+    hand.SetAnchors(canvas.Pivot(), canvas.Pivot());
+    hand.SetPivot(TutorialManager::HAND_TIP_PIVOT);
+    hand.SetSizeDelta({TutorialManager::HAND_SIZE, TutorialManager::HAND_SIZE});
+    auto& image = hand.GetGameObject().AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteRegistry::Find(HAND_ICON));
+    image.SetPreserveAspect(true);
+    // The finger must not swallow the tap meant for the object under it.
+    image.SetRaycastTarget(false);
+    hand.GetGameObject().SetActive(false);
+    tutorial.HandTransform = &hand;
+    tutorial.HandImage = &image;
+    for (const auto& [path, prefab] : engine::Engine::Current().Resources().LoadAll<engine::Prefab>(TUTORIAL_FOLDER)) {
+        tutorial.TutorialObjects.push_back(prefab);
+    }
+    return tutorial;
+}
+
+}  // namespace
+
+GameHud GameHudBuilder::Build(engine::Scene& scene, const PlayArea& area) {
+    RectTransform& canvasRect = SceneUi::ScreenCanvas(scene, std::string(StateManager::GAME_STATE), GameSceneLayout::GAME_SORTING);
+    engine::GameObject& canvasObject = canvasRect.GetGameObject();
+    // Set before the screen is built, which would otherwise look for a camera of the running
+    // scene rather than this one's.
+    auto& screen = canvasObject.AddComponent<StateGame>();
+    screen.CameraMain = area.camera;
+    const StateGameUi ui = BuildStateGameUi(*canvasObject.GetComponent<engine::Canvas>());
+    screen.worldTransformBooster = area.boosterMarker;
+    screen.worldTransformComboBar = area.comboBarMarker;
+    AddTouchSurface(canvasRect, area);
+
+    TutorialMain& main = TutorialMain::Create(canvasRect);
+    TutorialBoosters& boosters = TutorialBoosters::Create(screen, canvasRect);
+    TutorialManager& tutorial = AddTutorialManager(scene, canvasRect);
+    tutorial.TutorialMain = &main;
+    tutorial.TutorialBoosters = &boosters;
+
+    GameHud hud;
+    hud.screen = &screen;
+    hud.clock = ui.clock;
+    hud.safeArea = canvasObject.GetComponentInChildren<engine::SafeAreaPanel>(true);
+    auto& tray = scene.CreateObject("CardListManager").AddComponent<CardListManager>();
+    tray._safeAreaPanel = hud.safeArea;
+    return hud;
+}

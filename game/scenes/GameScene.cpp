@@ -1,0 +1,32 @@
+#include "game/scenes/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/audio/BackgroundMusicManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/scenes/GameHudBuilder.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/LevelLauncher.h"
+#include "game/scenes/PlayAreaBuilder.h"
+#include "game/scenes/ScreenSetBuilder.h"
+
+void GameScene::Build(engine::Scene& scene) {
+    auto& level = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    level.Blue = GameSceneLayout::OUTLINE_COLOR;
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    PlayArea area = PlayAreaBuilder::Build(scene, level);
+    level.CameraMain = area.camera;
+    scene.CreateObject("BackgroundMusic").AddComponent<BackgroundMusicManager>();
+    GameHud hud = GameHudBuilder::Build(scene, area);
+    level.ClockController = hud.clock;
+    ScreenSetBuilder::Build(scene, *hud.screen);
+}
+
+void GameScene::Register(engine::SceneManager& scenes, std::optional<int> startLevel) {
+    scenes.Register(NAME, [startLevel](engine::Scene& scene) {
+        Build(scene);
+        if (startLevel) LevelLauncher::AddTo(scene, *startLevel);
+    });
+}

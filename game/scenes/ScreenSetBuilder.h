@@ -1,0 +1,17 @@
+// The screens of the game scene: the screen state machine with its states, the home screen
+// that shows at start-up until the real one arrives, and the invisible input shield above all.
+#pragma once
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+class StateManager;
+class StateGame;
+
+class ScreenSetBuilder {
+public:
+    ScreenSetBuilder() = delete;
+
+    static StateManager& Build(engine::Scene& scene, StateGame& game);
+};

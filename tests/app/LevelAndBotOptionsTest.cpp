@@ -1,0 +1,57 @@
+// The options that start a level directly and run the bot.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using brimvale::ParseCommandLine;
+using Args = std::vector<std::string>;
+
+TEST(LevelAndBotOptionsTest, LevelStartsAGameRun) {
+    EXPECT_FALSE(ParseCommandLine({}).commandLine.level.has_value());
+    for (int level : {0, 12}) {
+        auto parsed = ParseCommandLine({"--level", std::to_string(level), "--offscreen"});
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.commandLine.level, level);
+        EXPECT_FALSE(parsed.commandLine.bot);
+    }
+}
+
+TEST(LevelAndBotOptionsTest, BotTakesARangeOfLevels) {
+    struct Case {
+        Args args;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {{"bot", "--levels", "1-10"}, 1, 10},
+        {{"--seed", "7", "bot", "--levels=4"}, 4, 4},
+        {{"bot", "--data-dir", "/tmp/q", "--levels", "0-0"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseCommandLine(c.args);
+        ASSERT_EQ(parsed.error, "") << c.args.back();
+        EXPECT_TRUE(parsed.commandLine.bot);
+        EXPECT_EQ(parsed.commandLine.botFirstLevel, c.first);
+        EXPECT_EQ(parsed.commandLine.botLastLevel, c.last);
+    }
+}
+
+TEST(LevelAndBotOptionsTest, MisusedOptionsAreRefused) {
+    for (const Args& args : std::vector<Args>{{"--level", "-1"},
+                                              {"--level", "x"},
+                                              {"bot"},
+                                              {"bot", "--levels", "5-2"},
+                                              {"bot", "--levels", "a-b"},
+                                              {"bot", "--levels", "1-3", "--level", "2"},
+                                              {"--levels", "1-3"},
+                                              {"bot", "--levels", "1-2", "extra"}}) {
+        EXPECT_NE(ParseCommandLine(args).error, "") << args.back();
+    }
+}
+
+}  // namespace

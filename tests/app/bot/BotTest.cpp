@@ -1,0 +1,204 @@
+// The bot's eye and hand on a small still life seen from above: three pieces of one look, two
+// of another, one of those under a lid, and a stand-in game that highlights what is tapped and
+// takes a highlighted triple away.
+#include "app/bot/Bot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/bot/ScreenView.h"
+#include "engine/app/HeadlessHarness.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CompoundIcon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRegistry.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+struct Tap {
+    const engine::GameObject* piece = nullptr;
+    double at = 0.0;
+};
+
+// Highlights the piece under a tap and takes three highlighted pieces of a look away.
+class StandInGame : public engine::Component {
+public:
+    void Update() override {
+        const engine::Input& input = engine::Input::Current();
+        if (!input.PointerDown()) return;
+        engine::Camera* camera = engine::Camera::Main();
+        const Vector2 at = input.PointerPosition();
+        engine::RaycastHit hit;
+        const bool found = engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit);
+        taps.push_back({found ? &hit.collider->GetGameObject() : nullptr, engine::Time::UnscaledSeconds()});
+        if (!found) return;
+        auto* outline = hit.collider->GetGameObject().GetComponent<engine::Outline>();
+        if (!outline) return;
+        outline->SetEnabled(true);
+        outline->width = 6.0f;
+        TakeTriples();
+    }
+
+    std::vector<Tap> taps;
+
+private:
+    void TakeTriples() {
+        std::map<const engine::Mesh*, std::vector<engine::GameObject*>> lit;
+        for (engine::Outline* outline : engine::FindObjectsOfType<engine::Outline>()) {
+            if (!outline->Enabled()) continue;
+            auto* renderer = outline->GetComponent<engine::MeshRenderer>();
+            lit[renderer->GetMesh().get()].push_back(&outline->GetGameObject());
+        }
+        for (auto& [look, pieces] : lit) {
+            if (pieces.size() < 3) continue;
+            for (engine::GameObject* piece : pieces) piece->SetActive(false);
+        }
+    }
+};
+
+class Mover : public engine::Component {
+public:
+    void Update() override { GetTransform().Translate({0.03f, 0.0f, 0.0f}); }
+};
+
+class BotTest : public ::testing::Test {
+protected:
+    BotTest() {
+        engine::Screen::SetSize(540, 960);
+        engine::GameObject& eye = engine::GameObject::Create("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+        eye.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        camera_ = &eye.AddComponent<engine::Camera>();
+        engine::GameObject& floor = engine::GameObject::Create("Floor");
+        floor.AddComponent<engine::MeshRenderer>(engine::MeshFactory::Plane(20.0f, 20.0f));
+        floor.AddComponent<engine::BoxCollider>(Vector3{20.0f, 1.0f, 20.0f}, Vector3{0.0f, -0.5f, 0.0f});
+        game_ = &engine::GameObject::Create("Game").AddComponent<StandInGame>();
+
+        for (float x : {-2.0f, 0.0f, 2.0f}) a_.push_back(&Piece("A", lookA_, {x, 0.4f, 0.0f}));
+        for (float x : {-1.0f, 1.0f}) b_.push_back(&Piece("B", lookB_, {x, 0.4f, 3.0f}));
+        b_.push_back(&Piece("B", lookB_, {0.0f, 0.4f, -3.0f}));
+        lid_ = &Piece("Lid", engine::MeshFactory::Cube({2.0f, 0.2f, 2.0f}), {0.0f, 1.5f, -3.0f}, {2.0f, 0.2f, 2.0f});
+    }
+
+    engine::GameObject& Piece(const std::string& name, const std::shared_ptr<engine::Mesh>& look, Vector3 at,
+                              Vector3 size = {0.8f, 0.8f, 0.8f}) {
+        engine::GameObject& piece = engine::GameObject::Create(name);
+        piece.GetTransform().SetPosition(at);
+        piece.AddComponent<engine::MeshRenderer>(look);
+        piece.AddComponent<engine::BoxCollider>(size);
+        auto& outline = piece.AddComponent<engine::Outline>();
+        outline.width = 0.0f;
+        outline.SetEnabled(false);
+        return piece;
+    }
+
+    Vector2 ScreenOf(const engine::GameObject& piece) const {
+        const Vector3 p = camera_->WorldToScreenPoint(piece.GetTransform().Position() + Vector3{0.0f, 0.4f, 0.0f});
+        return {p.x, p.y};
+    }
+
+    // Runs the bot before every frame for `seconds`.
+    void Play(brimvale::Bot& bot, double seconds) {
+        bot.Reset(engine::Time::UnscaledSeconds());
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            bot.BeforeFrame(*camera_, harness_.GetEngine().GetInput(), engine::Time::UnscaledSeconds());
+            harness_.Step();
+        }
+    }
+
+    engine::HeadlessHarness harness_;
+    engine::Camera* camera_ = nullptr;
+    StandInGame* game_ = nullptr;
+    std::shared_ptr<engine::Mesh> lookA_ = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
+    std::shared_ptr<engine::Mesh> lookB_ = engine::MeshFactory::Sphere(0.4f);
+    std::vector<engine::GameObject*> a_;
+    std::vector<engine::GameObject*> b_;
+    engine::GameObject* lid_ = nullptr;
+};
+
+TEST_F(BotTest, ItSeesTheTopsOfPiecesAndTellsKindsByTheirLook) {
+    harness_.Step();
+    const std::vector<brimvale::SeenObject> seen = brimvale::ScreenView::Look(*camera_);
+    std::map<const engine::GameObject*, const engine::Mesh*> looks;
+    for (const brimvale::SeenObject& piece : seen) {
+        EXPECT_TRUE(piece.topShows);
+        EXPECT_FALSE(piece.highlighted);
+        looks[piece.object.Get()] = piece.look;
+    }
+    // The covered piece and the floor are not among them.
+    EXPECT_EQ(looks.size(), 6u);
+    EXPECT_FALSE(looks.contains(b_[2]));
+    EXPECT_TRUE(looks.contains(lid_));
+    for (engine::GameObject* piece : a_) EXPECT_EQ(looks[piece], lookA_.get());
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(looks[b_[i]], lookB_.get());
+}
+
+TEST_F(BotTest, ItTapsTheThreePiecesOfAKindThatShowsThreeLikeAQuickPlayer) {
+    brimvale::Bot bot(3);
+    Play(bot, 4.0);
+    ASSERT_EQ(game_->taps.size(), 3u);
+    std::vector<const engine::GameObject*> tapped;
+    for (const Tap& tap : game_->taps) tapped.push_back(tap.piece);
+    std::sort(tapped.begin(), tapped.end());
+    std::vector<const engine::GameObject*> expected(a_.begin(), a_.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tapped, expected);
+    const double frame = harness_.FrameDelta();
+    for (std::size_t i = 1; i < game_->taps.size(); ++i) {
+        const double gap = game_->taps[i].at - game_->taps[i - 1].at;
+        EXPECT_GE(gap, brimvale::Bot::MIN_TAP_GAP - frame);
+        EXPECT_LE(gap, brimvale::Bot::MAX_TAP_GAP + frame);
+    }
+    for (engine::GameObject* piece : a_) EXPECT_FALSE(piece->ActiveSelf()) << "the triple was taken";
+}
+
+TEST_F(BotTest, APieceThatMovesIsNotTapped) {
+    a_[2]->AddComponent<Mover>();
+    brimvale::Bot bot(3);
+    Play(bot, 3.0);
+    EXPECT_TRUE(game_->taps.empty());
+}
+
+TEST_F(BotTest, ItTapsWhereATutorialHandPoints) {
+    engine::SpriteRegistry::Register(engine::Sprite::FromIcon(brimvale::ScreenView::HAND_ICON, engine::CompoundIcon{}));
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::RectTransform& hand = engine::RectTransform::Create("Hand", canvas.GetTransform());
+    hand.SetSizeDelta({80.0f, 80.0f});
+    hand.SetPivot({0.5f, 1.0f});
+    auto& image = hand.GetGameObject().AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteRegistry::Find(brimvale::ScreenView::HAND_ICON));
+    image.SetRaycastTarget(false);
+    harness_.Step();
+    hand.SetScreenPosition(ScreenOf(*b_[0]));
+    brimvale::Bot bot(3);
+    Play(bot, 0.5);
+    ASSERT_FALSE(game_->taps.empty());
+    EXPECT_EQ(game_->taps.front().piece, b_[0]) << "a kind with only two showing, but the hand points at it";
+}
+
+}  // namespace

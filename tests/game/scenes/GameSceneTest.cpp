@@ -1,0 +1,320 @@
+// The game scene as built: the camera over the play area, the walls around the spawn and
+// rescue ranges, the references between its parts, the layers, the touch surface and the
+// HUD's place inside the safe area, and a level started straight away. Object kinds are a
+// few cubes standing in for the game's content.
+#include "game/scenes/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessHarness.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeName.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ConvexHull.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/resources/ResourceRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/objects/ObjectContent.h"
+#include "game/content/objects/ObjectKind.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/CardListManager.h"
+#include "game/gameplay/ClockController.h"
+#include "game/gameplay/ComboBar.h"
+#include "game/gameplay/DragableObject.h"
+#include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/MagnetManager.h"
+#include "game/gameplay/ParticleHighlight.h"
+#include "game/gameplay/ParticleMatchManager.h"
+#include "game/gameplay/SoundSpawnObjects.h"
+#include "game/gameplay/TutorialBoosters.h"
+#include "game/gameplay/TutorialMain.h"
+#include "game/gameplay/TutorialManager.h"
+#include "game/gameplay/WallManager.h"
+#include "game/levels/Constant.h"
+#include "game/levels/LevelManager.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateManager.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+    int notch;
+    int bottomInset;
+};
+
+// A 9:16 phone and a taller one with a notch and a home bar.
+constexpr std::array<ScreenShape, 2> SCREENS{{{"Phone9x16", 1080, 1920, 0, 0}, {"TallWithNotch", 1080, 2340, 132, 60}}};
+
+std::shared_ptr<engine::Prefab> Kind(const std::string& name) {
+    ObjectKind kind;
+    kind.name = name;
+    kind.mesh = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
+    const std::vector<Vector3> corners{{-0.4f, -0.4f, -0.4f}, {0.4f, -0.4f, -0.4f}, {-0.4f, 0.4f, -0.4f},
+                                       {0.4f, 0.4f, -0.4f},   {-0.4f, -0.4f, 0.4f}, {0.4f, -0.4f, 0.4f},
+                                       {-0.4f, 0.4f, 0.4f},   {0.4f, 0.4f, 0.4f}};
+    kind.hull = engine::ConvexHull::FromPoints(corners);
+    return ObjectContent::MakeTemplate(kind);
+}
+
+class GameSceneRig : public ::testing::Test {
+protected:
+    GameSceneRig() {
+        GameManager::numPlayingEffect = 0;
+        for (const char* name : {"cup", "pen", "hat"}) {
+            engine_.Resources().Add<engine::Prefab>(std::string("Packs/Default/") + name, Kind(name));
+            engine_.Resources().Add<engine::Prefab>(std::string("Tutorial/") + name, Kind(name));
+        }
+    }
+
+    void Load(const ScreenShape& screen, std::optional<int> level = std::nullopt) {
+        engine::Screen::SetSize(screen.width, screen.height);
+        engine::Screen::SetSafeAreaInsets(screen.notch, screen.bottomInset);
+        GameScene::Register(engine_.Scenes(), level);
+        engine_.Scenes().LoadScene(GameScene::NAME);
+    }
+
+    template <typename T>
+    static T& Find() {
+        T* found = engine::FindObjectOfType<T>(true);
+        if (!found) throw std::runtime_error("the scene has no " + engine::TypeName<T>());
+        return *found;
+    }
+
+    // The screen pixels of a UI rect's corners: bottom-left and top-right.
+    static std::array<engine::Vector2, 2> Corners(const engine::RectTransform& rect) {
+        auto corners = rect.GetWorldCorners();
+        return {corners[0], corners[2]};
+    }
+
+    engine::HeadlessHarness harness_;
+    engine::Engine& engine_ = harness_.GetEngine();
+    test::LogCapture log_;
+};
+
+class GameSceneTest : public GameSceneRig, public ::testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(GameSceneTest, CameraLooksStraightDownAndThePickRayReachesTheFloorEverywhere) {
+    const ScreenShape& screen = GetParam();
+    Load(screen);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 centre = camera->WorldToScreenPoint(Vector3::Zero());
+    EXPECT_NEAR(centre.x, screen.width * 0.5f, 0.5f);
+    EXPECT_NEAR(centre.y, screen.height * 0.5f, 0.5f);
+    const Vector3 up = camera->WorldToScreenPoint({0.0f, 0.0f, 1.0f});
+    const Vector3 right = camera->WorldToScreenPoint({1.0f, 0.0f, 0.0f});
+    EXPECT_GT(up.y, centre.y + 1.0f) << "screen up is +z";
+    EXPECT_NEAR(up.x, centre.x, 0.5f);
+    EXPECT_GT(right.x, centre.x + 1.0f) << "screen right is +x";
+    EXPECT_NEAR(right.y, centre.y, 0.5f);
+
+    const float w = static_cast<float>(screen.width);
+    const float h = static_cast<float>(screen.height);
+    for (engine::Vector2 corner : {engine::Vector2{0, 0}, {w, 0}, {0, h}, {w, h}}) {
+        const engine::Ray ray = camera->ScreenPointToRay({corner.x, corner.y, 0.0f});
+        ASSERT_LT(ray.direction.y, 0.0f);
+        const float toFloor = -ray.origin.y / ray.direction.y;
+        EXPECT_LT(toFloor, GameLogicController::PICK_DISTANCE) << corner.x << "," << corner.y;
+    }
+}
+
+TEST_P(GameSceneTest, WallsHoldTheSpawnAndRescueRangesWithinTheVisibleWidth) {
+    Load(GetParam());
+    harness_.Step();
+    WallManager& walls = Find<WallManager>();
+    const std::array<engine::Transform*, 4> bodies{walls.TopBoundary, walls.BotBoundary, walls.LeftBoundary,
+                                                   walls.RightBoundary};
+    std::array<float, 4> inner{};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        ASSERT_NE(bodies[i], nullptr);
+        EXPECT_TRUE(bodies[i]->GetGameObject().CompareTag(DragableObject::WALL_TAG));
+        const auto* box = bodies[i]->GetGameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const Vector3 at = bodies[i]->Position();
+        const float half = i < 2 ? box->Size().z * 0.5f : box->Size().x * 0.5f;
+        inner[i] = i == 0 ? at.z - half : i == 1 ? at.z + half : i == 2 ? at.x + half : at.x - half;
+    }
+    const float top = inner[0];
+    const float bottom = inner[1];
+    const float left = inner[2];
+    const float right = inner[3];
+    // Nothing rests beyond the screen's edges, and the walls do not eat into the view.
+    const float visible = walls.ScreenBounds().x;
+    EXPECT_LE(right, visible);
+    EXPECT_GE(right, visible - 0.5f);
+    EXPECT_GE(left, -visible);
+    EXPECT_LE(left, -visible + 0.5f);
+
+    // Spawn points leave room for a piece (half a unit) inside the walls; so do rescue points,
+    // whose x range is fixed, on the screen shape the layout is made for.
+    constexpr float ROOM = 0.5f;
+    const bool referenceShape = GetParam().height * 9 == GetParam().width * 16;
+    std::vector<Vector3> points;
+    for (int i = 0; i < 200; ++i) {
+        points.push_back(walls.RandomPosInBounce(i % 180));
+        if (referenceShape) points.push_back(walls.GetRandomPosInBound(100));
+    }
+    for (const Vector3& p : points) {
+        EXPECT_GE(p.x, left + ROOM);
+        EXPECT_LE(p.x, right - ROOM);
+        EXPECT_GE(p.z, bottom + ROOM);
+        EXPECT_LE(p.z, top - ROOM);
+    }
+}
+
+TEST_P(GameSceneTest, HudSitsInsideTheSafeAreaAndTouchesReachThePlayArea) {
+    const ScreenShape& screen = GetParam();
+    Load(screen);
+    harness_.Step();
+    StateGame& game = Find<StateGame>();
+    const float safeTop = static_cast<float>(screen.height - screen.notch);
+    for (const engine::RectTransform* panel : {game.RtPanelStar, game.RtPanelLevel, game.TransformTimeProgress}) {
+        ASSERT_NE(panel, nullptr);
+        const auto corners = Corners(*panel);
+        EXPECT_LE(corners[1].y, safeTop + 0.5f) << panel->Name();
+        EXPECT_GE(corners[0].y, safeTop - 0.12f * static_cast<float>(screen.height)) << panel->Name();
+    }
+
+    // With the in-game screen shown, a touch on the play area goes to the selection; one on a
+    // HUD button does not.
+    for (GameState* state : Find<StateManager>().states) state->GetComponent<engine::Canvas>()->SetEnabled(state == &game);
+    GameManager::I()->SetDisableTouch(false);
+    GameLogicController& selection = Find<GameLogicController>();
+    engine::Input& input = engine_.GetInput();
+    const engine::Vector2 middle{screen.width * 0.5f, screen.height * 0.5f};
+    input.QueuePointerDown(middle);
+    harness_.Step();
+    EXPECT_TRUE(selection.MouseState());
+    input.QueuePointerUp(middle);
+    harness_.Step();
+    EXPECT_FALSE(selection.MouseState());
+
+    const engine::Vector2 onButton = engine::RectTransform::Of(game.ButtonPause->GetGameObject()).ScreenPosition();
+    input.QueuePointerDown(onButton);
+    harness_.Step();
+    EXPECT_FALSE(selection.MouseState());
+    input.QueuePointerUp(onButton);
+    harness_.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameSceneTest, ::testing::ValuesIn(SCREENS),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+class GameSceneContentTest : public GameSceneRig {};
+
+TEST_F(GameSceneContentTest, EveryPartHasTheReferencesItNeeds) {
+    Load(SCREENS[0]);
+    const GameManager& level = Find<GameManager>();
+    const WallManager& walls = Find<WallManager>();
+    const MagnetManager& magnet = Find<MagnetManager>();
+    const ClockController& clock = Find<ClockController>();
+    const ComboBar& combo = Find<ComboBar>();
+    const TutorialManager& tutorial = Find<TutorialManager>();
+    const TutorialBoosters& boosters = Find<TutorialBoosters>();
+    const StateGame& game = Find<StateGame>();
+    const StateManager& screens = Find<StateManager>();
+    struct Reference {
+        const char* name;
+        bool set;
+    };
+    const Reference references[] = {
+        {"GameManager.ClockController", level.ClockController == &clock},
+        {"GameManager.CameraMain", level.CameraMain == engine::Camera::Main()},
+        {"GameManager.Piles", !level.Piles.empty() && level.PileParent && level.PileHead},
+        {"WallManager.CameraMain", walls.CameraMain == engine::Camera::Main()},
+        {"MagnetManager arms", magnet.Magnet && magnet.LeftMagnet && magnet.RightMagnet},
+        {"CardListManager.safeArea", Find<CardListManager>()._safeAreaPanel != nullptr},
+        {"ClockController widgets", clock.TimeText && clock.FreezeImage && clock.FreezeEffect && clock.Freeze},
+        {"ComboBar widgets", combo.ComboText && combo.ComboBackground && combo._canvasGroup},
+        {"TutorialManager hand", tutorial.HandTransform && tutorial.HandImage},
+        {"TutorialManager parts", tutorial.TutorialMain && tutorial.TutorialBoosters == &boosters},
+        {"TutorialManager kinds", tutorial.TutorialObjects.size() == 3},
+        {"TutorialMain widgets", tutorial.TutorialMain && tutorial.TutorialMain->TutInstruction &&
+                                     tutorial.TutorialMain->TextTutInstruction && tutorial.TutorialMain->Compliment},
+        {"TutorialBoosters widgets", boosters.BoosterTutCanvasgroup && boosters.TutHandHint && boosters.TutHandFreeze &&
+                                         boosters.TutHintInstruction && boosters.TutFreezeInstruction &&
+                                         boosters.stateGame == &game && boosters.stateGameTransform},
+        {"StateGame buttons", game.ButtonHint && game.ButtonFreeze && game.ButtonPause && game.ImagePause &&
+                                  game.BoosterCanvasGroup && game.TRButton},
+        {"StateGame booster looks", game.Hints[0] && game.Hints[1] && game.Freeze[0] && game.Freeze[1] &&
+                                        game.overlayButtonHint && game.overlayButtonFreeze && game.hintPlusSign &&
+                                        game.freezePlusSign && game.HintQuanlity && game.FreezeQuanlity},
+        {"StateGame panels", game.RtPanelStar && game.RtPanelLevel && game.TransformTimeProgress &&
+                                 game.TransformTextLevel && game.TextLevel && game.StarQuanlity},
+        {"StateGame flights", game.RectStart && game.MiddlePoint && game.RectStart01 && game.RectTo && game.Star &&
+                                  game.MagicPos && game.PreboosterTimeImage && game.Clock &&
+                                  !game.LightEffectNoLoops.empty()},
+        {"StateGame markers", game.CameraMain && game.worldTransformBooster && game.worldTransformComboBar},
+        {"StateManager", screens.StateGame == &game && screens.Shield && screens.states.size() == 2},
+        {"ParticleMatchManager", !Find<ParticleMatchManager>()._particleSystems.empty()},
+        // Hidden objects are not found by the singleton's search; the glow must wake with the scene.
+        {"ParticleHighlight awake", engine::FindObjectOfType<ParticleHighlight>() != nullptr},
+        {"SoundSpawnObjects", !Find<SoundSpawnObjects>()._audioSources.empty()},
+    };
+    for (const Reference& reference : references) EXPECT_TRUE(reference.set) << reference.name;
+    EXPECT_EQ(screens.states.front()->GetGameObject().Name(), StateManager::HOME_STATE);
+    EXPECT_EQ(game.GetGameObject().Name(), StateManager::GAME_STATE);
+    // The booster tutorial lifts a button over the overlay by sibling index: they share a parent.
+    EXPECT_EQ(game.ButtonHint->GetTransform().GetSiblingIndex(), TutorialBoosters::HINT_SIBLING_INDEX);
+    EXPECT_EQ(game.ButtonFreeze->GetTransform().GetSiblingIndex(), TutorialBoosters::FREEZE_SIBLING_INDEX);
+    EXPECT_EQ(boosters.BoosterTutCanvasgroup->GetTransform().GetSiblingIndex(), TutorialBoosters::FRONT_SIBLING_INDEX);
+}
+
+TEST_F(GameSceneContentTest, ObjectsTakenOutOfPlayTouchNothing) {
+    Load(SCREENS[0]);
+    constexpr int OUT_OF_PLAY = DragableObject::OUT_OF_PLAY_LAYER;
+    for (int layer : {0, Constant::DRAGABLE_LAYER_INDEX, OUT_OF_PLAY}) {
+        EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(OUT_OF_PLAY, layer)) << layer;
+    }
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constant::DRAGABLE_LAYER_INDEX, Constant::DRAGABLE_LAYER_INDEX));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Constant::DRAGABLE_LAYER_INDEX, 0));
+}
+
+TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFrame) {
+    struct Case {
+        int level;
+        std::size_t objects;
+    };
+    for (const Case c : {Case{0, 9}, Case{3, 3u * static_cast<std::size_t>(LevelManager::GetObjectCountByLevel(3))}}) {
+        SCOPED_TRACE(c.level);
+        Load(SCREENS[0], c.level);
+        harness_.Step();
+        EXPECT_EQ(GameData::GetCurrentLevel(), c.level);
+        const GameManager& level = Find<GameManager>();
+        EXPECT_EQ(level.CurrentLevel(), c.level);
+        EXPECT_TRUE(level.IsStarted());
+        const GameLogicController& selection = Find<GameLogicController>();
+        EXPECT_TRUE(harness_.RunUntil([&] { return !selection.IsSpawning() && selection.DragableObjects().size() == c.objects; },
+                                      10.0));
+        // The switch to the in-game screen takes its own short while.
+        harness_.StepSeconds(StateManager::STATE_SWITCH_DURATION + 0.1);
+        EXPECT_EQ(Find<StateManager>().CurrentStateName(), StateManager::GAME_STATE);
+    }
+}
+
+}  // namespace
