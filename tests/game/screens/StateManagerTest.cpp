@@ -129,16 +129,20 @@ TEST_F(StateManagerTest, AStateSwitchIsIgnoredWhileATransitionRunsButAPopupStill
 TEST_F(StateManagerTest, NamesThatChangeNothingAreLogged) {
     struct Case {
         const char* what;
-        void (StateManager::*call)(const std::string&);
+        bool popup;
         const char* name;
     };
-    const Case cases[] = {{"the current state", &StateManager::LoadState, "Home"},
-                          {"no such state", &StateManager::LoadState, "Nowhere"},
-                          {"no such popup", &StateManager::LoadPopup, "StateShopHint"}};
+    const Case cases[] = {{"the current state", false, "Home"},
+                          {"no such state", false, "Nowhere"},
+                          {"no such popup", true, "StateShopHint"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::LogCapture log;
-        (manager_->*c.call)(c.name);
+        if (c.popup) {
+            manager_->LoadPopup(c.name);
+        } else {
+            manager_->LoadState(c.name);
+        }
         harness_.Step();
         const std::vector<std::string> errors = log.Lines(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
@@ -226,9 +230,13 @@ TEST_F(StateManagerTest, ClosingAllDropsTheLowerPopupsAtOnceAndAnimatesTheTop) {
 }
 
 TEST_F(StateManagerTest, ClosingWithNothingOpenWarns) {
-    for (void (StateManager::*close)() : {&StateManager::ExitPopUp, &StateManager::ExitPopUpAll}) {
+    for (bool all : {false, true}) {
         test::LogCapture log;
-        (manager_->*close)();
+        if (all) {
+            manager_->ExitPopUpAll();
+        } else {
+            manager_->ExitPopUp();
+        }
         EXPECT_EQ(log.Lines(engine::LogLevel::Warning), std::vector<std::string>{"NO CURRENT POP-UP"});
         EXPECT_FALSE(Shielded());
     }
