@@ -17,41 +17,6 @@ constexpr float PI = 3.14159265f;
 // Profile corners sharper than this keep a crease instead of a smoothed normal.
 constexpr float CREASE_COS = 0.77f;
 
-struct Builder {
-    std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
-    std::vector<std::uint32_t> indices;
-
-    std::uint32_t Vertex(Vector3 p, Vector3 n) {
-        positions.push_back(p);
-        normals.push_back(n);
-        return static_cast<std::uint32_t>(positions.size() - 1);
-    }
-    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
-    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        Triangle(a, b, c);
-        Triangle(a, c, d);
-    }
-    std::shared_ptr<engine::Mesh> Finish() {
-        auto mesh = std::make_shared<engine::Mesh>();
-        mesh->SetVertices(std::move(positions));
-        mesh->SetNormals(std::move(normals));
-        mesh->SetTriangles(std::move(indices));
-        mesh->OrientTrianglesToNormals();
-        return mesh;
-    }
-};
-
-float SignedArea(const std::vector<Vector2>& poly) {
-    float area = 0.0f;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const Vector2& a = poly[i];
-        const Vector2& b = poly[(i + 1) % poly.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area * 0.5f;
-}
-
 float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -99,8 +64,40 @@ Vector2 ProfileNormal(Vector2 from, Vector2 to) {
 
 }  // namespace
 
+std::uint32_t MeshBuilder::Vertex(Vector3 position, Vector3 normal) {
+    positions.push_back(position);
+    normals.push_back(normal);
+    return static_cast<std::uint32_t>(positions.size() - 1);
+}
+
+void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+
+void MeshBuilder::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+}
+
+std::shared_ptr<engine::Mesh> MeshBuilder::Finish() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTriangles(std::move(indices));
+    mesh->OrientTrianglesToNormals();
+    return mesh;
+}
+
+float SignedArea(const std::vector<Vector2>& outline) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2& a = outline[i];
+        const Vector2& b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area * 0.5f;
+}
+
 std::shared_ptr<engine::Mesh> Lathe(const std::vector<Vector2>& profile, int segments) {
-    Builder b;
+    MeshBuilder b;
     if (profile.size() < 2 || segments < 3) return b.Finish();
     const std::size_t n = profile.size();
     std::vector<Vector2> segNormals;
@@ -145,7 +142,7 @@ std::shared_ptr<engine::Mesh> Lathe(const std::vector<Vector2>& profile, int seg
 }
 
 std::shared_ptr<engine::Mesh> Extrude(const std::vector<Vector2>& outline, float depth) {
-    Builder b;
+    MeshBuilder b;
     if (outline.size() < 3) return b.Finish();
     std::vector<Vector2> poly = outline;
     if (SignedArea(poly) < 0.0f) std::reverse(poly.begin(), poly.end());
@@ -173,7 +170,7 @@ std::shared_ptr<engine::Mesh> Extrude(const std::vector<Vector2>& outline, float
 }
 
 std::shared_ptr<engine::Mesh> RoundedBox(Vector3 size, float radius, int cornerSegments) {
-    Builder b;
+    MeshBuilder b;
     const Vector3 h = size * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     const int cs = std::max(1, cornerSegments);

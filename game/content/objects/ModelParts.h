@@ -2,6 +2,7 @@
 // in a box about one unit across unless their arguments say otherwise, with outward normals.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,22 @@ class Mesh;
 }
 
 namespace ModelParts {
+
+// Vertices, normals and triangles gathered for one mesh; Finish turns each triangle to face
+// the way its normals do, so builders need not mind their winding.
+struct MeshBuilder {
+    std::vector<engine::Vector3> positions;
+    std::vector<engine::Vector3> normals;
+    std::vector<std::uint32_t> indices;
+
+    std::uint32_t Vertex(engine::Vector3 position, engine::Vector3 normal);
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    std::shared_ptr<engine::Mesh> Finish();
+};
+
+// The area inside a closed outline in x-y, positive when it runs counter-clockwise.
+float SignedArea(const std::vector<engine::Vector2>& outline);
 
 // A surface of revolution about y: `profile` lists (radius, y) from bottom to top; a point of
 // radius 0 closes the end. Ends with a radius above 0 get a flat cap. Smooth shading.

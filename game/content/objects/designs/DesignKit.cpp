@@ -97,30 +97,6 @@ void AddEye(const PosedModel& model, Vector3 position, float radius, Vector3 fac
               look.white, true);
 }
 
-std::uint32_t MeshBuilder::Vertex(Vector3 position, Vector3 normal) {
-    positions.push_back(position);
-    normals.push_back(normal);
-    return static_cast<std::uint32_t>(positions.size() - 1);
-}
-
-void MeshBuilder::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    indices.insert(indices.end(), {a, b, c});
-}
-
-void MeshBuilder::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-    Triangle(a, b, c);
-    Triangle(a, c, d);
-}
-
-MeshPtr MeshBuilder::Finish() {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices(std::move(positions));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetTriangles(std::move(indices));
-    mesh->OrientTrianglesToNormals();
-    return mesh;
-}
-
 MeshPtr Tube(const Path& points, float startRadius, float endRadius, int sides) {
     MeshBuilder b;
     // A zero-length step has no direction.
@@ -214,16 +190,6 @@ Path Smooth(const Path& points, int steps) {
     }
     out.push_back(points.back());
     return out;
-}
-
-float SignedArea(const Outline& outline) {
-    float area = 0.0f;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vector2& a = outline[i];
-        const Vector2& b = outline[(i + 1) % outline.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area * 0.5f;
 }
 
 Outline Mirrored(const Outline& half) {

@@ -128,18 +128,7 @@ struct SurfacePoint {
     Vector3 normal;
 };
 
-// Vertices, normals and triangles gathered for one mesh; Finish turns each triangle to face
-// the way its normals do.
-struct MeshBuilder {
-    std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
-    std::vector<std::uint32_t> indices;
-
-    std::uint32_t Vertex(Vector3 position, Vector3 normal);
-    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
-    MeshPtr Finish();
-};
+using ModelParts::MeshBuilder;
 
 // A round tube through `points` (at least two distinct ones; repeated neighbours, as where two
 // paths join, count once), its radius eased from `startRadius` to `endRadius` by length; flat
@@ -154,8 +143,7 @@ Path Bezier(Vector3 a, Vector3 control, Vector3 b, int steps);
 // Points along a smooth curve through `points` (Catmull-Rom), `steps` per span.
 Path Smooth(const Path& points, int steps);
 
-// The area inside `outline`, positive when it runs counter-clockwise.
-float SignedArea(const Outline& outline);
+using ModelParts::SignedArea;
 // An outline in x-y mirrored about x = 0: `half` runs over the right side from the bottom of the
 // axis to its top, and the result is the whole closed outline; points on the axis count once.
 Outline Mirrored(const Outline& half);
