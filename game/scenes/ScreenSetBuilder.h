@@ -1,5 +1,5 @@
-// The screens of the game scene: the screen state machine with its states, the home screen
-// that shows at start-up until the real one arrives, and the invisible input shield above all.
+// The screens of the game scene: the screen state machine with every screen group
+// (ScreenBuilders) and the invisible input shield above all.
 #pragma once
 
 namespace engine {

@@ -20,6 +20,12 @@ void SetCanvasEnabled(GameState* screen, bool enabled) {
     if (engine::Canvas* canvas = screen->ScreenCanvas()) canvas->SetEnabled(enabled);
 }
 
+void RaiseAboveOpenPopups(GameState* popup, std::size_t openCount) {
+    engine::Canvas* canvas = popup ? popup->ScreenCanvas() : nullptr;
+    if (!canvas) return;
+    canvas->SetSortingOrder(StateManager::POPUP_SORTING + static_cast<int>(openCount));
+}
+
 GameState* FindByName(const std::vector<GameState*>& screens, std::string_view name) {
     auto found = std::find_if(screens.begin(), screens.end(),
                               [name](const GameState* screen) { return screen && screen->Name() == name; });
@@ -146,6 +152,7 @@ engine::Coroutine StateManager::ILoadPopup(std::string name) {
     EnableShield();
     GameState* popup = FindPopupByName(name);
     popup->GetGameObject().SetActive(true);
+    RaiseAboveOpenPopups(popup, _showingPopups.size());
     SetCanvasEnabled(popup, true);
     popup->OnEnter(true);
     _showingPopups.push_back(popup);

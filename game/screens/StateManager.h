@@ -26,6 +26,8 @@ public:
     static constexpr float STATE_SWITCH_DURATION = 0.3f;
     // Closing all popups waits this fixed time, whatever the top popup's durationOut.
     static constexpr float EXIT_ALL_DURATION = 0.4f;
+    // An opened popup's canvas sorts above every state and every popup already open.
+    static constexpr int POPUP_SORTING = 100;
     static constexpr std::string_view HOME_STATE = "Home";
     static constexpr std::string_view GAME_STATE = "Game";
 

@@ -1,0 +1,5 @@
+#include "game/meta/StateEventOffer.h"
+
+int StateEventOffer::EventOfferIndex() { return -1; }
+
+bool StateEventOffer::HasSomeThingToBuy() { return false; }

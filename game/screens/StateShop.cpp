@@ -1,0 +1,3 @@
+#include "game/screens/StateShop.h"
+
+void StateShop::CheckSpecialPacks() {}

@@ -1,0 +1,5 @@
+#include "game/screens/StateTimeUp.h"
+
+void StateTimeUp::UpdateCoinText() {}
+
+void StateTimeUp::UpdateVideoCoinCount() {}
