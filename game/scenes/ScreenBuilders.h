@@ -34,9 +34,10 @@ constexpr int POPUP_SORTING = 100;
 void AddHome(ScreenSet& set);
 // "Pause", "Setting", "Rating".
 void AddOptionPopups(ScreenSet& set);
-// "StarMultiple", "Clear", "NewPackProgress", "NewPack", "OpenChest", "StateAdbreak",
-// "PanelNotEnoughLevel".
+// "StarMultiple", "Clear", "NewPackProgress", "NewPack".
 void AddLevelEndPopups(ScreenSet& set);
+// "OpenChest", "StateAdbreak", "PanelNotEnoughLevel".
+void AddChestAndBreakPopups(ScreenSet& set);
 // "TimeUp", "Fail", "StateBoosterSelect", "StateShopHint", "StateShopFreeze", "StateShopMagnet",
 // "StateShopTime".
 void AddTimeUpAndBoosterPopups(ScreenSet& set);

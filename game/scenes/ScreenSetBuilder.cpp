@@ -34,6 +34,7 @@ StateManager& ScreenSetBuilder::Build(engine::Scene& scene, StateGame& game) {
     set.states.push_back(&game);
     ScreenBuilders::AddOptionPopups(set);
     ScreenBuilders::AddLevelEndPopups(set);
+    ScreenBuilders::AddChestAndBreakPopups(set);
     ScreenBuilders::AddTimeUpAndBoosterPopups(set);
     ScreenBuilders::AddShopAndOffers(set);
     ScreenBuilders::AddPiggyBank(set);

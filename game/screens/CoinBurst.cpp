@@ -9,7 +9,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioSystem.h"
@@ -63,6 +65,17 @@ void SetShield(bool on) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Prefab> CoinBurst::IconTemplate(const std::string& sprite) {
+    return std::make_shared<engine::Prefab>("Flying_" + sprite, [sprite](engine::GameObject& object) {
+        engine::RectTransform& rect = engine::RectTransform::Of(object);
+        rect.SetSizeDelta({ICON_SIDE, ICON_SIDE});
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetSprite(engine::SpriteRegistry::Find(sprite));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+    });
+}
 
 std::string CoinBurst::Number(int value) { return std::to_string(value); }
 

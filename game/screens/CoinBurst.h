@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/coroutine/Coroutine.h"
@@ -33,6 +34,13 @@ public:
     static constexpr float LAND_WAIT = 0.7f;
     static constexpr float COUNT_DURATION = 0.3f;
     static constexpr const char* COIN_SOUND = "Coin Fountain";
+
+    // Side of a flying icon, canvas units.
+    static constexpr float ICON_SIDE = 90.0f;
+
+    // A template of a flying icon: a rect of ICON_SIDE showing the sprite `sprite` ("coin",
+    // "star"), not a touch target.
+    static std::shared_ptr<engine::Prefab> IconTemplate(const std::string& sprite);
 
     using Format = std::function<std::string(int)>;
     // The plain number.

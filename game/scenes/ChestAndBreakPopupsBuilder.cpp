@@ -1,0 +1,3 @@
+#include "game/scenes/ScreenBuilders.h"
+
+void ScreenBuilders::AddChestAndBreakPopups(ScreenSet&) {}
