@@ -228,10 +228,12 @@ SqliteStore::OpenAttempt SqliteStore::TryOpen(const std::string& path) {
     std::string result;
     SqlStatus status = QueryText(db, "PRAGMA journal_mode=WAL", result);
     if (!status.Ok()) return failed(std::move(status));
-    if (result != "wal") {
-        Log::Warning("Preferences: " + path + " cannot use a WAL journal (mode " + result + ")");
-    }
-    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    const bool wal = result == "wal";
+    if (!wal) Log::Warning("Preferences: " + path + " cannot use a WAL journal (mode " + result + ")");
+    // With WAL, NORMAL commits without waiting for the disk: a commit survives the app being
+    // killed, and only a power cut may lose the last ones, never corrupt the file. Waiting for
+    // the disk on every write cost whole frames when a level's end writes several keys.
+    rc = sqlite3_exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed(Failure(db, rc));
     status = QueryText(db, "PRAGMA quick_check", result);
     if (!status.Ok()) return failed(std::move(status));
