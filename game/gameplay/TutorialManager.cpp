@@ -141,7 +141,8 @@ engine::Vector2 TutorialManager::WorldToCanvas(const engine::Camera& camera, eng
 
 TutorialManager& TutorialManager::Create(engine::RectTransform& gameCanvas) {
     if (!engine::SpriteRegistry::Find(HAND_ICON)) UiIcons::Install();
-    auto& manager = engine::GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+    // A root of the canvas's scene, which may be one still being built rather than the active one.
+    auto& manager = gameCanvas.GetGameObject().GetScene().CreateObject("TutorialManager").AddComponent<TutorialManager>();
     engine::RectTransform& hand = engine::RectTransform::Create("TutorialHand", gameCanvas.GetTransform());
     // Anchored at the canvas pivot, the hand's anchored position is what WorldToCanvas gives.
     hand.SetAnchors(gameCanvas.Pivot(), gameCanvas.Pivot());

@@ -107,8 +107,8 @@ public:
     // anchored position of a child anchored at that pivot).
     static engine::Vector2 WorldToCanvas(const engine::Camera& camera, engine::Vector3 world,
                                          const engine::RectTransform& canvas);
-    // A manager on a new scene root, with its hand (hidden) as the last child of `gameCanvas`,
-    // the in-game screen's canvas.
+    // A manager on a new root of the canvas's scene, with its hand (hidden) as the last child of
+    // `gameCanvas`, the in-game screen's canvas.
     static TutorialManager& Create(engine::RectTransform& gameCanvas);
 
 private:

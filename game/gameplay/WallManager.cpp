@@ -112,7 +112,11 @@ Vector3 WallManager::RandomPosInBounce(int idx) const {
 
 Vector3 WallManager::GetRandomPosInBound(int index) const {
     engine::Random& random = engine::Random::Shared();
-    const float x = random.Range(-RESCUE_HALF_WIDTH, RESCUE_HALF_WIDTH);
+    // On a screen narrower than 9:16 the walls stand inside [-5, 5]; a rescued object dropped
+    // behind a wall would stay out of play, so the range keeps the spawn margin off the walls.
+    const float left = std::max(-RESCUE_HALF_WIDTH, LeftLimit() + SPAWN_SIDE_MARGIN);
+    const float right = std::min(RESCUE_HALF_WIDTH, RightLimit() - SPAWN_SIDE_MARGIN);
+    const float x = left <= right ? random.Range(left, right) : 0.5f * (LeftLimit() + RightLimit());
     const float y = RESCUE_HEIGHT_STEP * static_cast<float>(index) + RESCUE_BASE_HEIGHT;
     const float z = random.Range(BotLimit() + RESCUE_BOTTOM_MARGIN, TopLimit()) - RESCUE_SHIFT;
     return {x, y, z};

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/TutorialBoosters.h"
@@ -31,7 +30,6 @@ namespace {
 using engine::RectTransform;
 
 constexpr const char* TUTORIAL_FOLDER = "Tutorial/";
-constexpr const char* HAND_ICON = "hand";
 
 // Below every widget of the screen: invisible, but a pointer target, so every touch the HUD
 // does not take lands on the play area.
@@ -49,22 +47,10 @@ void AddTouchSurface(RectTransform& canvas, const PlayArea& area) {
     });
 }
 
-// The manager is a root of this scene; its hand lies last on the canvas, over everything,
-// anchored at the canvas pivot where the tutorial places it in canvas units.
-TutorialManager& AddTutorialManager(engine::Scene& scene, RectTransform& canvas) {
-    auto& tutorial = scene.CreateObject("TutorialManager").AddComponent<TutorialManager>();
-    RectTransform& hand = RectTransform::Create("TutorialHand", canvas.GetTransform());
-    hand.SetAnchors(canvas.Pivot(), canvas.Pivot());
-    hand.SetPivot(TutorialManager::HAND_TIP_PIVOT);
-    hand.SetSizeDelta({TutorialManager::HAND_SIZE, TutorialManager::HAND_SIZE});
-    auto& image = hand.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(HAND_ICON));
-    image.SetPreserveAspect(true);
-    // The finger must not swallow the tap meant for the object under it.
-    image.SetRaycastTarget(false);
-    hand.GetGameObject().SetActive(false);
-    tutorial.HandTransform = &hand;
-    tutorial.HandImage = &image;
+// The tutorial's hand lies last on the canvas, over everything; its objects are the
+// tutorial kinds of the content.
+TutorialManager& AddTutorialManager(RectTransform& canvas) {
+    TutorialManager& tutorial = TutorialManager::Create(canvas);
     for (const auto& [path, prefab] : engine::Engine::Current().Resources().LoadAll<engine::Prefab>(TUTORIAL_FOLDER)) {
         tutorial.TutorialObjects.push_back(prefab);
     }
@@ -87,7 +73,7 @@ GameHud GameHudBuilder::Build(engine::Scene& scene, const PlayArea& area) {
 
     TutorialMain& main = TutorialMain::Create(canvasRect);
     TutorialBoosters& boosters = TutorialBoosters::Create(screen, canvasRect);
-    TutorialManager& tutorial = AddTutorialManager(scene, canvasRect);
+    TutorialManager& tutorial = AddTutorialManager(canvasRect);
     tutorial.TutorialMain = &main;
     tutorial.TutorialBoosters = &boosters;
 

@@ -119,6 +119,14 @@ TEST(WallManagerTest, RandomPointsStayInTheirBands) {
     SCOPED_TRACE("rescue point");
     const Band rescue{-5.0f, 5.0f, walls.BotLimit() + 5.0f, walls.TopLimit() - 3.0f};
     expectFills(sample([&] { return walls.GetRandomPosInBound(100); }, 4.0f), rescue);
+
+    // A taller phone shows less width: the rescue keeps clear of its closer walls.
+    walled::WalledFloorRig tall(1080, 2340);
+    const WallManager& tallWalls = *tall.walls;
+    ASSERT_GT(tallWalls.LeftLimit() + 3.25f, -5.0f);
+    const Band tallRescue{tallWalls.LeftLimit() + 3.25f, tallWalls.RightLimit() - 3.25f,
+                          tallWalls.BotLimit() + 5.0f, tallWalls.TopLimit() - 3.0f};
+    expectFills(sample([&] { return tallWalls.GetRandomPosInBound(100); }, 4.0f), tallRescue);
 }
 
 TEST(WallManagerTest, ObjectsShotAtTheFittedWallsStayInside) {
