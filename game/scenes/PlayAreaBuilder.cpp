@@ -25,6 +25,7 @@
 #include "game/gameplay/MagnetManager.h"
 #include "game/gameplay/ParticleHighlight.h"
 #include "game/gameplay/ParticleMatchManager.h"
+#include "game/content/sound/SoundCatalogue.h"
 #include "game/gameplay/SoundSpawnObjects.h"
 #include "game/gameplay/WallManager.h"
 #include "game/levels/ObjectLoader.h"
@@ -39,7 +40,6 @@ using Layout = GameSceneLayout;
 constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 constexpr Color PILE_COLOR{0.70f, 0.52f, 0.36f, 1.0f};
 // The clips that rattle while objects fall in; the sources take them in turn.
-constexpr const char* FALL_CLIPS[] = {"Pop Sound", "Button Click"};
 
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, Vector3 localPosition) {
     engine::GameObject& child = engine::GameObject::Create(name, parent.GetTransform());
@@ -166,13 +166,12 @@ void PlayAreaBuilder::AddEffects(engine::Scene& scene) {
 void PlayAreaBuilder::AddSpawnSounds(engine::Scene& scene) {
     engine::GameObject& holder = scene.CreateObject("SoundSpawnObjects");
     auto& sounds = holder.AddComponent<SoundSpawnObjects>();
-    engine::ResourceRegistry& resources = engine::Engine::Current().Resources();
-    constexpr int clipCount = static_cast<int>(std::size(FALL_CLIPS));
-    for (int i = 0; i < Layout::SPAWN_SOUND_SOURCES; ++i) {
+    const std::vector<std::shared_ptr<engine::AudioClip>> clips = SoundCatalogue::FallingObjectClips();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Layout::SPAWN_SOUND_SOURCES); ++i) {
         auto& source = Child(holder, "FallSound" + std::to_string(i), Vector3::Zero()).AddComponent<engine::AudioSource>();
         source.SetPlayOnAwake(false);
         source.SetVolume(0.5f);
-        source.SetClip(resources.Load<engine::AudioClip>(std::string("Sounds/") + FALL_CLIPS[i % clipCount]));
+        source.SetClip(clips[i % clips.size()]);
         sounds._audioSources.push_back(&source);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -152,6 +153,19 @@ Buffer Button2() {
 Buffer ButtonClick() {
     Buffer b = Synth::Silence(0.06f);
     Synth::Tone(b, 0.0f, 0.06f, 2200.0f, 1600.0f, Wave::Triangle, 0.7f, 0.001f, 0.01f);
+    return b;
+}
+
+// A small object landing on the heap: a dry knock of body and click, pitched per clip so a run
+// of them rattles rather than repeats.
+Buffer Knock(float pitch, std::uint32_t seed) {
+    Buffer b = Synth::Silence(0.09f);
+    Synth::Tone(b, 0.0f, 0.09f, 420.0f * pitch, 260.0f * pitch, Wave::Sine, 0.8f, 0.001f, 0.018f);
+    Buffer click = Synth::Silence(0.09f);
+    Synth::Noise(click, 0.0f, 0.03f, 0.6f, 0.0005f, 0.005f, seed);
+    Synth::LowPass(click, 5200.0f * pitch);
+    Synth::HighPass(click, 900.0f);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] += click[i];
     return b;
 }
 
@@ -402,6 +416,15 @@ const std::vector<std::string>& SoundCatalogue::Names() {
 }
 
 bool SoundCatalogue::IsMusic(const std::string& name) { return name == GREAT_WONDER || name == AVE_MARIA; }
+
+std::vector<std::shared_ptr<engine::AudioClip>> SoundCatalogue::FallingObjectClips() {
+    const float pitches[] = {0.85f, 1.0f, 1.2f};
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (std::size_t i = 0; i < std::size(pitches); ++i) {
+        clips.push_back(EffectClip("Fall " + std::to_string(i + 1), Knock(pitches[i], 31u + static_cast<std::uint32_t>(i))));
+    }
+    return clips;
+}
 
 std::shared_ptr<engine::AudioClip> SoundCatalogue::Make(const std::string& name) {
     if (name == GREAT_WONDER) return engine::AudioClip::FromSamples(name, engine::AudioClip::SAMPLE_RATE, 2, GreatWonder());

@@ -15,4 +15,7 @@ public:
     static bool IsMusic(const std::string& name);
     // The clip for `name`; null when the catalogue has no such sound.
     static std::shared_ptr<engine::AudioClip> Make(const std::string& name);
+    // The knocks of objects landing on the heap while a level fills; scene content, played by
+    // no name.
+    static std::vector<std::shared_ptr<engine::AudioClip>> FallingObjectClips();
 };

@@ -29,6 +29,8 @@ protected:
         for (auto& [path, clip] : registry_->LoadAll<engine::AudioClip>("Sounds/")) {
             clips_[engine::ResourceRegistry::NameOf(path)] = clip;
         }
+        // The scene's falling knocks meet the same rules as every effect.
+        for (auto& clip : SoundCatalogue::FallingObjectClips()) clips_[clip->Name()] = clip;
     }
     static void TearDownTestSuite() {
         delete registry_;
