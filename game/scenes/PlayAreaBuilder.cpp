@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -18,7 +17,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/resources/ResourceRegistry.h"
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/GameManager.h"
