@@ -50,6 +50,7 @@ void StateManager::Start() {
     if (_currentGameState) {
         SetCanvasEnabled(_currentGameState, true);
         _currentGameState->OnEnter(false);
+        onScreenEntered.Invoke(std::string(HOME_STATE));
     } else {
         engine::Log::Error("No screen is named " + std::string(HOME_STATE));
     }
@@ -139,6 +140,7 @@ engine::Coroutine StateManager::ILoadState(std::string name) {
     SetCanvasEnabled(next, true);
     // The in-game screen brings its own panels in; only other states scale in.
     next->OnEnter(name != GAME_STATE);
+    onScreenEntered.Invoke(name);
     if (previous) previous->OnExit(true);
     co_await engine::Wait(STATE_SWITCH_DURATION);
     SetCanvasEnabled(previous, false);
@@ -156,6 +158,7 @@ engine::Coroutine StateManager::ILoadPopup(std::string name) {
     SetCanvasEnabled(popup, true);
     popup->OnEnter(true);
     _showingPopups.push_back(popup);
+    onScreenEntered.Invoke(name);
     co_await engine::Wait(popup->durationIn);
     _isBusy = false;
     DisableShield();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/coroutine/Coroutine.h"
+#include "engine/ui/UiEvent.h"
 #include "game/core/SingletonMono.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     ::StateTimeUp* StateTimeUp = nullptr;
     // Open popups in opening order; the last is the top.
     std::vector<GameState*> _showingPopups;
+    // Fired with a screen's name each time a state or a popup starts entering.
+    engine::UiEvent<const std::string&> onScreenEntered;
 
     bool IsBusy() const { return _isBusy; }
 

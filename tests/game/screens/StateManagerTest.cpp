@@ -126,6 +126,21 @@ TEST_F(StateManagerTest, AStateSwitchIsIgnoredWhileATransitionRunsButAPopupStill
     EXPECT_EQ(home_->enters.size(), 1u) << "the second switch came while the first ran";
 }
 
+TEST_F(StateManagerTest, ReportsEveryScreenEnteredAndNothingItRefused) {
+    std::vector<std::string> entered;
+    manager_->onScreenEntered.AddListener([&entered](const std::string& name) { entered.push_back(name); });
+    manager_->LoadPopup("Pause");
+    manager_->LoadPopup("Pause");
+    manager_->LoadPopup("Nowhere");
+    manager_->LoadState("Game");
+    harness_.StepSeconds(GameState::DEFAULT_UI_ANIMATION_DURATION + 0.02);
+    manager_->LoadPopup("Shop");
+    manager_->LoadState("Game");
+    harness_.StepSeconds(GameState::DEFAULT_UI_ANIMATION_DURATION + 0.02);
+    manager_->LoadState("Game");
+    EXPECT_EQ(entered, (std::vector<std::string>{"Pause", "Shop", "Game"}));
+}
+
 TEST_F(StateManagerTest, NamesThatChangeNothingAreLogged) {
     struct Case {
         const char* what;
