@@ -97,6 +97,8 @@ std::string ApplyFlag(CommandLine& cl, const std::string& flag) {
         cl.offscreen = true;
     } else if (flag == "--fullscreen") {
         cl.fullscreen = true;
+    } else if (flag == "--screens") {
+        cl.botScreens = true;
     } else {
         return "unknown option " + flag;
     }
@@ -109,6 +111,7 @@ std::string CheckBotOptions(const CommandLine& cl) {
     if (cl.bot && !hasRange) return "bot needs --levels A-B";
     if (cl.bot && cl.level) return "bot takes --levels, not --level";
     if (!cl.bot && hasRange) return "--levels is an option of bot";
+    if (!cl.bot && cl.botScreens) return "--screens is an option of bot";
     return {};
 }
 
@@ -169,7 +172,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return "Usage: brimvale [options]\n"
-           "       brimvale bot --levels A-B [--seed S] [--data-dir DIR]\n"
+           "       brimvale bot --levels A-B [--screens] [--seed S] [--data-dir DIR]\n"
            "       brimvale tool NAME [options] [args]\n"
            "\n"
            "Options:\n"
@@ -191,6 +194,10 @@ std::string UsageText() {
            "                    player, and print one line per level: level, triples, time_limit,\n"
            "                    time_used, result (clear or timeup), stars, matches,\n"
            "                    frame_ms_median and frame_ms_max\n"
+           "  bot --levels A-B --screens\n"
+           "                    start on the home screen and play through every screen between\n"
+           "                    the levels as a player would; also print screen=NAME each time a\n"
+           "                    screen or popup is entered\n"
            "\n"
            "Tools:\n"
            "  tool profile                          print the player profile as JSON\n"

@@ -35,6 +35,8 @@ struct CommandLine {
     bool bot = false;
     int botFirstLevel = 0;
     int botLastLevel = -1;
+    // `bot --screens`: start on the home screen and go round the whole loop between levels.
+    bool botScreens = false;
     // `tool NAME ARGS...`: the tool's name and its own arguments.
     std::string tool;
     std::vector<std::string> toolArgs;

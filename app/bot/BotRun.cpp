@@ -6,6 +6,7 @@
 #include "app/RunContent.h"
 #include "app/bot/Bot.h"
 #include "app/bot/LevelPlay.h"
+#include "app/bot/ScreenTour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
@@ -21,12 +22,17 @@ int RunBot(const CommandLine& commandLine, std::ostream& out) {
     InstallRunContent(engine, headless);
     engine::Screen::SetSafeAreaInsets(headless.safeAreaTop, headless.safeAreaBottom);
     Bot bot(headless.seed.value_or(0));
-    for (int level = headless.botFirstLevel; level <= headless.botLastLevel; ++level) {
-        out << LevelPlay::Play(engine, bot, level).Line() << std::endl;
+    int code = 0;
+    if (headless.botScreens) {
+        code = ScreenTour::Run(engine, bot, headless.botFirstLevel, headless.botLastLevel, out);
+    } else {
+        for (int level = headless.botFirstLevel; level <= headless.botLastLevel; ++level) {
+            out << LevelPlay::Play(engine, bot, level).Line() << std::endl;
+        }
     }
     engine.Scenes().UnloadAll();
     engine::Log::SetFile("");
-    return 0;
+    return code;
 }
 
 }  // namespace brimvale

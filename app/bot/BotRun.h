@@ -8,7 +8,7 @@
 
 namespace brimvale {
 
-// Returns 0 once every level was played.
+// Returns 0 once every level was played (with --screens: 1 when the tour got stuck).
 int RunBot(const CommandLine& commandLine, std::ostream& out);
 
 }  // namespace brimvale

@@ -17,14 +17,14 @@ class LevelPlay {
 public:
     LevelPlay() = delete;
 
-    // After a clear, play goes on this long once the count-down has ended, so its stars land.
-    static constexpr double AFTER_COUNT_DOWN = 1.5;
     // A level that neither clears nor times out stops this long after its time is spent.
     static constexpr double EXTRA_SECONDS = 60.0;
     // The tutorial has no clock.
     static constexpr double TUTORIAL_SECONDS = 300.0;
 
     static LevelReport Play(engine::Engine& engine, Bot& bot, int level);
+    // One 60 Hz frame; returns the milliseconds it took.
+    static double RunFrame(engine::Engine& engine);
 };
 
 }  // namespace brimvale
