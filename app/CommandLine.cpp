@@ -153,7 +153,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (cl.tool.empty() && !cl.bot && arg == "tool") {
             if (i + 1 >= args.size()) {
-                result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds, packs, showcase, level)";
+                result.error = "tool needs a name (profile, prefs, savefile, uisample, sounds, packs, showcase, level, screens)";
                 return result;
             }
             cl.tool = args[++i];
@@ -212,7 +212,9 @@ std::string UsageText() {
            "  tool showcase --out DIR [SECTION...]  write sheets of the kinds, icons and UI, and the\n"
            "                                        sounds as WAV files; SECTION is kinds, icons, ui,\n"
            "                                        sounds or a pack's name (default: all)\n"
-           "  tool level N...                       print each level's triples and clock time\n";
+           "  tool level N...                       print each level's triples and clock time\n"
+           "  tool screens --out DIR                render every screen and popup at 1080x1920, one\n"
+           "                                        PNG each, named after the screen\n";
 }
 
 }  // namespace brimvale

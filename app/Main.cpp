@@ -9,6 +9,7 @@
 #include "app/tools/LevelTool.h"
 #include "app/tools/PrefsTool.h"
 #include "app/tools/SavefileTool.h"
+#include "app/tools/ScreensTool.h"
 #include "app/tools/ShowcaseTool.h"
 #include "app/tools/UiSampleTool.h"
 #include "game/content/objects/ObjectCatalogue.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* VERSION = BRIMVALE_VERSION;
 
 int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+    // Its own engine with a profile in memory.
+    if (cl.tool == "screens") return ScreensTool::Run(cl, out, err);
     EngineSetup setup = CreateEngine(cl, false);
     if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);

@@ -31,6 +31,8 @@ public:
     void Attach(engine::Engine& engine,
                 std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now());
     void OnResized();
+    // Draws the current frame now, for runs that show only some frames.
+    void Draw() { RenderFrame(); }
     engine::GraphicsDevice& Device() { return *device_; }
     engine::SceneRenderer& Scene() { return *sceneRenderer_; }
     // Writes the last drawn frame.

@@ -1,0 +1,218 @@
+#include "app/tools/ScreensTool.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/Presentation.h"
+#include "app/RunContent.h"
+#include "app/bot/Bot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/FakeWallClock.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "game/core/TimeFromEventHelper.h"
+#include "game/data/GameData.h"
+#include "game/meta/PiggyBankController.h"
+#include "game/scenes/GameScene.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateGame.h"
+#include "game/screens/StateManager.h"
+#include "game/screens/StateOpenChest.h"
+
+namespace brimvale {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every shot is taken on the same morning, so count-downs read the same from run to run.
+const engine::WallClock::TimePoint SHOT_TIME = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + 10h;
+
+// Levels the shots stand on: an early level, one with every booster unlocked, and the largest.
+constexpr int HOME_LEVEL = 9;
+constexpr int PLAY_LEVEL = 12;
+constexpr int LATE_LEVEL = 24;
+
+void SetStock(int hints, int freezes, int magnets, int times) {
+    GameData::IncreaseHint(hints - GameData::GetHint());
+    GameData::IncreaseFreeze(freezes - GameData::GetFreeze());
+    GameData::SetMagnet(magnets);
+    GameData::SetTimeBooster(times);
+}
+
+// A player some way in: coins, boosters, stars towards the star chest, a part-filled piggy bank.
+void Player(int level) {
+    GameData::IncreaseGem(1250 - GameData::GetGem());
+    SetStock(3, 2, 2, 1);
+    GameData::IncreaseStarChestProgress(620);
+    PiggyBankController::IncreaseProgress(350);
+    GameData::SetCurrentLevel(level);
+}
+
+void Popup(const std::string& name) {
+    if (StateManager* screens = StateManager::I()) screens->LoadPopup(name);
+}
+
+std::function<void()> Opens(const std::string& name) {
+    return [name] { Popup(name); };
+}
+
+ScreenShot OnHome(const std::string& popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
+    return {popup, std::move(profile), -1, 0.0, Opens(popup)};
+}
+
+ScreenShot InLevel(const std::string& popup, std::function<void()> before = {}) {
+    return {popup, [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [popup, before] {
+                if (before) before();
+                Popup(popup);
+            }};
+}
+
+void StarsOfTheLevel(int stars) {
+    if (StateManager* screens = StateManager::I(); screens && screens->StateGame) screens->StateGame->StarCount = stars;
+}
+
+std::vector<ScreenShot> MakeShots() {
+    std::vector<ScreenShot> shots;
+    // Home with the level chest ready (the last one was claimed at level 5) and the first
+    // special offer running.
+    shots.push_back({"Home", [] {
+                         Player(4);
+                         GameData::OnClaimLevelChest();
+                         GameData::SetCurrentLevel(HOME_LEVEL);
+                     },
+                     -1, 0.0, {}});
+    shots.push_back({"Game", [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 14.0, {}});
+    shots.push_back(InLevel("Pause"));
+    shots.push_back(OnHome("Setting"));
+    shots.push_back({"StateBoosterSelect", [] {
+                         Player(LATE_LEVEL);
+                         engine::PlayerPrefs::SetInt(StateBoosterSelection::MagnetKey, 1);
+                     },
+                     -1, 0.0, [] {
+                         StateBoosterSelection::IsFromHome = true;
+                         Popup("StateBoosterSelect");
+                     }});
+    shots.push_back(InLevel("StateShopHint"));
+    shots.push_back(InLevel("StateShopFreeze"));
+    shots.push_back(OnHome("StateShopMagnet"));
+    shots.push_back(OnHome("StateShopTime"));
+    shots.push_back(OnHome("Shop"));
+    shots.push_back(InLevel("TimeUp"));
+    ScreenShot coinsLayout = InLevel("TimeUp", [] { TimeFromEventHelper::OnEventExecute("dailyFree"); });
+    coinsLayout.file = "TimeUp_coins";
+    shots.push_back(coinsLayout);
+    shots.push_back(InLevel("Fail"));
+    shots.push_back(InLevel("StarMultiple", [] { StarsOfTheLevel(36); }));
+    shots.push_back(InLevel("Clear", [] { StarsOfTheLevel(36); }));
+    shots.push_back(InLevel("NewPackProgress"));
+    shots.push_back(InLevel("NewPack"));
+    shots.push_back(OnHome("OpenChest"));
+    shots.push_back(OnHome("Rating"));
+    shots.push_back(InLevel("StateAdbreak"));
+    shots.push_back(OnHome("PanelNotEnoughLevel"));
+    shots.push_back(OnHome("StatePiggyBank", [] {
+        Player(HOME_LEVEL);
+        PiggyBankController::IncreaseProgress(100);
+    }));
+    shots.push_back(InLevel("StatePiggyBankAnimation"));
+    shots.push_back(OnHome("StateSpecialOffer"));
+    ScreenShot noAds = OnHome("StateSpecialOffer", [] {
+        Player(HOME_LEVEL);
+        engine::PlayerPrefs::SetInt("Special", 1);
+    });
+    noAds.file = "StateSpecialOffer_noads";
+    shots.push_back(noAds);
+    shots.push_back(OnHome("StateEventOffer"));
+    return shots;
+}
+
+class ShotRunner {
+public:
+    ShotRunner(engine::Engine& engine, Presentation& presentation) : engine_(engine), presentation_(presentation) {}
+
+    bool Take(const ScreenShot& shot, const std::string& path) {
+        engine::PlayerPrefs::DeleteAll();
+        if (shot.profile) shot.profile();
+        GameScene::Register(engine_.Scenes(), shot.level >= 0 ? std::optional<int>(shot.level) : std::nullopt);
+        engine_.Scenes().LoadScene(GameScene::NAME);
+        Run(ScreensTool::START_SECONDS, nullptr);
+        if (shot.play > 0.0) {
+            Bot bot(1);
+            bot.Reset(engine::Time::UnscaledSeconds());
+            Run(shot.play, &bot);
+        }
+        if (shot.show) shot.show();
+        Run(ScreensTool::SETTLE_SECONDS, nullptr);
+        presentation_.Draw();
+        return presentation_.CapturePng(path);
+    }
+
+private:
+    void Run(double seconds, Bot* bot) {
+        const double end = engine::Time::UnscaledSeconds() + seconds;
+        while (engine::Time::UnscaledSeconds() < end) {
+            engine::Camera* camera = engine::Camera::Main();
+            if (bot && camera) bot->BeforeFrame(*camera, engine_.GetInput(), engine::Time::UnscaledSeconds());
+            engine_.Frame(RUN_FRAME_DELTA);
+        }
+    }
+
+    engine::Engine& engine_;
+    Presentation& presentation_;
+};
+
+}  // namespace
+
+const std::vector<ScreenShot>& ScreensTool::Shots() {
+    static const std::vector<ScreenShot> shots = MakeShots();
+    return shots;
+}
+
+int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (commandLine.out.empty()) {
+        err << "usage: brimvale tool screens --out DIR\n";
+        return 2;
+    }
+    const std::filesystem::path dir(commandLine.out);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::FakeWallClock>(SHOT_TIME);
+    config.randomSeed = 1;
+    engine::Engine engine(std::move(config));
+    CommandLine offscreen = commandLine;
+    offscreen.offscreen = true;
+    offscreen.headless = false;
+    offscreen.windowWidth = WIDTH;
+    offscreen.windowHeight = HEIGHT;
+    InstallRunContent(engine, offscreen);
+    std::string error;
+    std::unique_ptr<Presentation> presentation = Presentation::Create(offscreen, false, error);
+    if (!presentation) {
+        err << "cannot render offscreen: " << error << "\n";
+        return 1;
+    }
+    ShotRunner runner(engine, *presentation);
+    int result = 0;
+    for (const ScreenShot& shot : Shots()) {
+        const std::string path = (dir / (shot.file + ".png")).string();
+        if (!runner.Take(shot, path)) {
+            err << "cannot write " << path << "\n";
+            result = 1;
+            continue;
+        }
+        out << "wrote " << path << "\n";
+    }
+    engine.Scenes().UnloadAll();
+    return result;
+}
+
+}  // namespace brimvale
