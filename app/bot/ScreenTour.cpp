@@ -38,7 +38,8 @@ struct LevelInPlay {
 class Tour {
 public:
     Tour(engine::Engine& engine, Bot& bot, int firstLevel, int lastLevel, std::ostream& out)
-        : engine_(engine), bot_(bot), lastLevel_(lastLevel), out_(out) {
+        : engine_(engine), bot_(bot), lastLevel_(lastLevel), out_(out),
+          maxSeconds_(ScreenTour::SECONDS_PER_LEVEL * (lastLevel - firstLevel + 1)) {
         GameData::SetCurrentLevel(firstLevel);
     }
 
@@ -48,8 +49,10 @@ public:
         StateManager* screens = StateManager::I();
         screens->onScreenEntered.AddListener([this](const std::string& name) { OnEntered(name); });
         stuckSince_ = engine::Time::UnscaledSeconds();
+        const double end = stuckSince_ + maxSeconds_;
         while (!finished_) {
             const double now = engine::Time::UnscaledSeconds();
+            if (now > end) GiveUp("the levels took longer than " + std::to_string(maxSeconds_) + " s of game time");
             BeforeFrame(*screens, now);
             const double ms = LevelPlay::RunFrame(engine_);
             AfterFrame(ms, engine::Time::UnscaledSeconds());
@@ -139,6 +142,7 @@ private:
     bool levelEntered_ = false;
     bool finished_ = false;
     bool stuck_ = false;
+    double maxSeconds_ = 0.0;
     double stuckSince_ = 0.0;
     int lastPlayed_ = -1;
     int attempts_ = 0;

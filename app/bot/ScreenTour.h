@@ -29,6 +29,8 @@ public:
     // A level that neither clears nor times out is given up this long after its time.
     static constexpr double EXTRA_SECONDS = 60.0;
     static constexpr double TUTORIAL_SECONDS = 300.0;
+    // The whole tour is given up after this much game time per level of its range.
+    static constexpr double SECONDS_PER_LEVEL = 1800.0;
 
     // Returns 0 when every level of the range was played, 1 when the tour got stuck.
     static int Run(engine::Engine& engine, Bot& bot, int firstLevel, int lastLevel, std::ostream& out);
