@@ -143,6 +143,9 @@ void AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& rea
     };
     if (!_Adapter || !_Adapter->ShowRewardedVideo(both)) {
         ResumeGame();
+        // Answered, so a screen waiting on the result (a stopped needle, a continue offer) goes
+        // on as after a video that earned nothing.
+        Answer(callback, false);
         return;
     }
     LastLocationShowAds = reason;

@@ -132,9 +132,8 @@ TEST_F(AdsManagerTest, WithoutAnAdapterEveryShowFailsSoftlyAndGivesControlBack) 
     manager_->ShowInterstitial([&results](bool r) { results.push_back(r); }, "PauseHome");
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(InterFailReasons(), std::vector<std::string>{"InterNotAvailable"});
-    bool rewarded = false;
-    manager_->ShowRewardVideo([&rewarded](bool) { rewarded = true; }, "MoreTime");
-    EXPECT_FALSE(rewarded);
+    manager_->ShowRewardVideo([&results](bool r) { results.push_back(r); }, "MoreTime");
+    EXPECT_EQ(results, (std::vector<bool>{false, false})) << "the rewarded request answers too";
     EXPECT_EQ(resumes_, 2);
     EXPECT_FALSE(engine::AudioMixer::Current().IsPaused());
     EXPECT_FALSE(manager_->IsRewardAvailable());
