@@ -17,7 +17,6 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Ease.h"
@@ -43,6 +42,8 @@
 #include "game/gameplay/TutorialManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ObjectLoader.h"
+#include "game/screens/StateAdbreak.h"
+#include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
@@ -62,9 +63,6 @@ constexpr float MATCH_SOUND_VOLUME = 0.45f;
 // every SPAWN_PAUSE_EVERY-th one, so a big heap is spread over frames.
 constexpr std::size_t SPAWN_PAUSE_EVERY = 5;
 constexpr std::size_t SPAWN_WAIT_EVERY = 4;
-// Pre-booster switches of the booster selection (1 = chosen).
-constexpr const char* MAGNET_ACTIVE_KEY = "magnetActive";
-constexpr const char* TIME_ACTIVE_KEY = "timeActive";
 
 bool Contains(const Objects& objects, const DragableObject* object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
@@ -99,8 +97,6 @@ engine::Collider* ColliderOf(DragableObject& object) {
 engine::MeshRenderer* RendererOf(DragableObject& object) {
     return object.MeshRenderer() ? object.MeshRenderer() : object.GetComponent<engine::MeshRenderer>();
 }
-
-bool PreboosterChosen(const char* key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
 
 }  // namespace
 
@@ -339,6 +335,8 @@ void GameLogicController::TryAdBreak() {
     adBreakCallback = [] {
         if (GameManager::IsInstanceValid()) GameManager::I()->SetDisableTouch(false);
     };
+    // The break's popup runs it once its interstitial is over.
+    StateAdbreak::callback = adBreakCallback;
     if (!ads.IsAdsRemoved() && ads.IsInterstitialAvailabie()) {
         SaveLoadManager::UpdateGameData();
         StateManager* screens = StateManager::I();
@@ -349,6 +347,7 @@ void GameLogicController::TryAdBreak() {
         engine::Log::Warning("No advertisement-break popup in the scene");
     }
     // Nothing to show: play goes on at once.
+    StateAdbreak::callback = nullptr;
     const std::function<void()> unblock = std::exchange(adBreakCallback, nullptr);
     unblock();
 }
@@ -500,8 +499,8 @@ engine::Coroutine GameLogicController::SpawnDragableObject(int objectCount, int 
     co_await engine::Wait(SPAWN_SETTLE_DELAY);
     if (round != _round) co_return;
 
-    const bool magnet = PreboosterChosen(MAGNET_ACTIVE_KEY);
-    const bool extraTime = PreboosterChosen(TIME_ACTIVE_KEY);
+    const bool magnet = StateBoosterSelection::IsMagnetActive();
+    const bool extraTime = StateBoosterSelection::IsTimeActive();
     ClockController* clock = GameManager::I()->GetClock();
     StateGame* screen = GameScreen();
     MagnetManager* magnetManager = MagnetManager::I();

@@ -124,7 +124,7 @@ public:
     static constexpr std::string_view AD_BREAK_POPUP = "StateAdbreak";
 
     // The completion action of the advertisement break (unblocks touches), set when a break
-    // opens; the break's popup runs it once its interstitial is over.
+    // opens and handed to the break's popup as StateAdbreak::callback.
     inline static std::function<void()> adBreakCallback;
 
     // The template of kind `kind`: the pending kinds first, then the regular list from

@@ -130,9 +130,11 @@ public:
     // in; installed by the games-services component. Skipped while unset.
     inline static std::function<void(int)> PostTotalLevel;
 
-private:
-    // After a clear of level 0 or 1: the star chest, then the pack progress or the cleared screen.
+    // After a clear: the pack progress when this clear completes the next pack, else the cleared
+    // screen. Also the star multiplier's way on.
     void DecideWhereToGo();
+
+private:
     engine::Coroutine IAfterClockAddStar();
     engine::Coroutine IUnblockTouchAfter(float seconds);
 

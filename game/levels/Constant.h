@@ -62,4 +62,11 @@ public:
     static constexpr std::string_view RATE_LINK_MARKET = "market://details?id={0}";
     static constexpr std::string_view RATE_LINK_WEB = "https://play.google.com/store/apps/details?id={0}";
     static constexpr std::string_view LEADERBOARD_LEVEL_ID = "brimvale_leaderboard_level";
+
+    // What the feedback mail and the store links name; the version follows the project's.
+    static constexpr std::string_view PRODUCT_NAME = "Brimvale";
+    static constexpr std::string_view APP_VERSION = "0.1.0";
+    static constexpr std::string_view SUPPORT_MAIL = "support@brimvale.example";
+    // The store's search for the publisher's other games.
+    static constexpr std::string_view MORE_GAMES_LINK = "https://play.google.com/store/search?q=pub:Brimvale&c=apps";
 };

@@ -1,7 +1,30 @@
 #include "game/meta/RemoveAdButtonController.h"
 
-void RemoveAdButtonController::EnterHome() {}
+#include <initializer_list>
 
-void RemoveAdButtonController::OnOpenShop() {}
+#include "engine/core/GameObject.h"
 
-void RemoveAdButtonController::OnOpenSpecialOffer() {}
+namespace {
+
+void SetActive(std::initializer_list<engine::GameObject*> buttons, bool active) {
+    for (engine::GameObject* button : buttons) {
+        if (button) button->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void RemoveAdButtonController::EnterHome() {
+    SetActive({removeHome}, true);
+    SetActive({removeShop, removeShopSpecial, removeSpecialState}, false);
+}
+
+void RemoveAdButtonController::OnOpenShop() {
+    SetActive({removeShop, removeShopSpecial, specialShop}, true);
+    SetActive({removeHome, removeSpecialState, specialSpecialState}, false);
+}
+
+void RemoveAdButtonController::OnOpenSpecialOffer() {
+    SetActive({removeSpecialState, specialSpecialState}, true);
+    SetActive({removeHome, removeShop, removeShopSpecial, specialShop}, false);
+}

@@ -1,9 +1,40 @@
-// The special offer popup ("StateSpecialOffer"): the bundle of the current special offer period.
+// The special offer popup ("StateSpecialOffer"): the bundle of the current special offer period,
+// the beginner bundle or the no-ads bundle, with the period's count-down.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "game/screens/GameState.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
 
 class StateSpecialOffer : public GameState {
 public:
     static inline bool ShouldShowWithoutAnim = false;
+
+    // Scene references: the no-ads bundle's and the beginner bundle's content, the picture on
+    // top (element 0 of the sprites for the beginner bundle, 1 for the no-ads bundle) and the
+    // count-down copied from the home screen.
+    engine::GameObject* RemoveAdpart = nullptr;
+    engine::GameObject* MicsPart = nullptr;
+    engine::Image* ImagePopUp = nullptr;
+    std::array<std::shared_ptr<const engine::Sprite>, 2> _spritePopups{};
+    engine::Text* TimeLeft = nullptr;
+
+    void OnEnter(bool isAnim = true) override;
+    void OnExit(bool isAnim = true) override;
+    void Update() override;
+
+    void OnCloseClick();
+    // Takes the no-ads bundle: no ads and 200 coins.
+    void OnBoughtRemoveAdSpecial();
+    // Takes the beginner bundle: 200 coins and 5 of each booster.
+    void OnBoughtMics();
+    void OnClickRemove();
 };

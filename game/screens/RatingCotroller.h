@@ -1,6 +1,8 @@
 // The store rating: whether the player rated, and the way to the app's store page.
 #pragma once
 
+#include <string>
+
 class RatingCotroller {
 public:
     RatingCotroller() = delete;
@@ -13,4 +15,7 @@ public:
     static void RedirectRate();
     // Opens the store page; marks the player as having rated.
     static void Rate();
+
+    // The store's app-details address of this app.
+    static std::string StoreLink();
 };

@@ -1,14 +1,72 @@
 // The level-cleared popup ("Clear"): progress towards the next pack, then the next level (or the
-// rating prompt) or home.
+// rating prompt) or home. While a chest is ready the next button gives way to a notice: the
+// player opens the chest at home.
 #pragma once
 
+#include <string>
+
 #include "game/screens/GameState.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
 
 class StateClear : public GameState {
 public:
     static constexpr const char* RATING_KEY = "RateShow";
+    // The pack progress waits this long, then fills to this clear's share.
+    static constexpr float PROGRESS_DELAY = 0.3f;
+    static constexpr float PROGRESS_DURATION = 1.0f;
+    // The rating prompt is offered on the clear of this level, or on the popup's second showing.
+    static constexpr int RATING_LEVEL = 1;
+    static constexpr int RATING_SHOWING = 2;
+    static constexpr const char* WIN_SOUND = "Win Orchestral";
+    static constexpr const char* HOME_AD_REASON = "WinHome";
+    static constexpr const char* NEXT_POPUP = "StateBoosterSelect";
+    static constexpr const char* RATING_POPUP = "Rating";
 
     // False right after a new pack was presented, so the following clear popup hides the pack
     // progress; true again whenever this popup exits.
     static inline bool ShouldShowNewPackPart = true;
+
+    // Shown instead of the next button while a chest is ready.
+    engine::Text* TextReward = nullptr;
+    // Showings of this popup since the scene started.
+    int count = 0;
+    engine::Button* ButtonNext = nullptr;
+    engine::Button* ButtonHome = nullptr;
+    engine::Image* ProgressImage = nullptr;
+    engine::Text* ProgressText = nullptr;
+    // Shown while a pack remains to unlock / once every pack is unlocked.
+    engine::GameObject* HasPackToUnlockPart = nullptr;
+    engine::GameObject* NoPackToUnlockPart = nullptr;
+    engine::Transform* TransformNewPackProgress = nullptr;
+    // The whole pack-progress block.
+    engine::GameObject* NewPackPart = nullptr;
+
+    void OnEnter(bool isAnim = true) override;
+    void OnExit(bool isAnim = true) override;
+    // The back key does nothing here.
+    void OnKeyBack() override;
+
+    void OnNextClicked();
+    void OnHomeClicked();
+
+    // The star chest is full, or the stored level has reached the next level chest.
+    static bool IsChestReady();
+    // "%" and the share as a whole percentage, halves rounded to the even neighbour.
+    static std::string PercentText(float share);
+    static int RoundHalfToEven(float value);
+
+private:
+    void ShowPackProgress();
+    void SetTakesTouches(bool takes);
+    void SetProgress(float share);
+    // The next popup of the next button: the booster selection, or the rating prompt.
+    std::string ChooseNext() const;
+    static void GoHome();
 };

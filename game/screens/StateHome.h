@@ -3,14 +3,28 @@
 // it may open one offer popup by itself; while shown it runs the offer count-downs.
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/tween/Sequence.h"
+#include "game/core/Timer.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
 class Button;
+class GameObject;
+class Image;
+class Prefab;
+class RectTransform;
+class Sprite;
 class Text;
+class Transform;
 }  // namespace engine
+
+class StateShop;
 
 class StateHome : public GameState {
 public:
@@ -18,11 +32,119 @@ public:
     static constexpr const char* AutoShowSpecialOffer = "AutoShowSpecialOffer";
     static constexpr const char* AutoShowPiggyBank = "AutoShowPiggyBank";
 
+    // Ids of the glow loops behind the offer and piggy bank buttons.
+    static constexpr const char* LIGHT_SPECIAL_OFFER = "home_chest_light_special_offer";
+    static constexpr const char* LIGHT_EVENT_OFFER = "home_chest_light_event_offer";
+    static constexpr const char* LIGHT_PIGGY_BANK = "home_chest_light_piggy_bank";
+
+    static constexpr const char* LEVEL_PREFIX = "LEVEL ";
+    // The offer count-downs refresh at this period (scaled time).
+    static constexpr float COUNTDOWN_PERIOD = 0.5f;
+    static constexpr float SETTING_FADE_DURATION = 0.3f;
+    // A saved level is restored this long (unscaled) after the switch to the game starts.
+    static constexpr float RESTORE_DELAY = 0.5f;
+    // The piggy bank entry shows from this stored level on.
+    static constexpr int PIGGY_BANK_LEVEL = 4;
+    // The highest event offer index that still offers a pack.
+    static constexpr int EVENT_OFFER_LAST_PACK = 2;
+    // The match pass button's height while the special offer button is shown above it.
+    static constexpr float MATCH_PASS_Y_BELOW_SPECIAL = -658.0f;
+    static constexpr float CHEST_PULSE_SCALE = 1.07f;
+    static constexpr float CHEST_PULSE_DURATION = 0.5f;
+    static constexpr float PIGGY_WIGGLE_DEGREES = 10.0f;
+    static constexpr float PIGGY_WIGGLE_DURATION = 1.0f;
+    static constexpr int PIGGY_WIGGLE_VIBRATO = 5;
+    static constexpr float PIGGY_WIGGLE_ELASTICITY = 1.0f;
+    static constexpr float PIGGY_WIGGLE_PAUSE = 2.0f;
+
+    static constexpr const char* SHOP_POPUP = "Shop";
+    static constexpr const char* SETTING_POPUP = "Setting";
+    static constexpr const char* OPEN_CHEST_POPUP = "OpenChest";
+    static constexpr const char* BOOSTER_SELECT_POPUP = "StateBoosterSelect";
+    static constexpr const char* SPECIAL_OFFER_POPUP = "StateSpecialOffer";
+    static constexpr const char* EVENT_OFFER_POPUP = "StateEventOffer";
+    static constexpr const char* PIGGY_BANK_POPUP = "StatePiggyBank";
+
+    // Shows the platform leaderboard; installed by the games-services component, skipped while
+    // unset.
+    inline static std::function<void()> ShowLeaderboardsUI;
+    // Sends the whole app to the background (the platform's back-key convention); installed by
+    // the platform layer, only logged while unset.
+    inline static std::function<void()> MoveTaskToBack;
+
+    // Scene references. The piggy bank icon (wiggles while the bank can be broken), its button
+    // and the wiggle loop.
+    engine::RectTransform* PiggyBank = nullptr;
+    engine::GameObject* ButtonPiggyBank = nullptr;
+    engine::Sequence piggyBankSequence;
+    // Per-event artwork of the event offer button, by event offer index.
+    std::vector<engine::GameObject*> HalloweenGraphics;
+    std::vector<engine::GameObject*> HalloweenGraphics01;
+    // The settings button's image, faded in and out with the screen.
+    engine::Image* ImageSetting = nullptr;
+    engine::Text* TextLevel = nullptr;
+    // Top-right button group, hidden while popups are open.
+    engine::GameObject* TRButton = nullptr;
+    engine::Text* CoinQuanlity = nullptr;
+    // The coin shop; found by name when the scene leaves it unset.
+    StateShop* stateShop = nullptr;
+    engine::Text* TextLevelChestProgress = nullptr;
+    engine::Text* TextStarChestProgress = nullptr;
+    engine::Image* ImageProgressLevel = nullptr;
+    engine::Image* ImageProgressStar = nullptr;
+    // Tappable only when their chest is ready.
+    engine::Button* ButtonLevelChest = nullptr;
+    engine::Button* ButtonStarChest = nullptr;
+    // Not-ready and ready looks of each chest.
+    engine::GameObject* LevelChestIncompletePart = nullptr;
+    engine::GameObject* LevelChestCompletePart = nullptr;
+    engine::GameObject* StarChestInconpletePart = nullptr;
+    engine::GameObject* StarChestCompletePart = nullptr;
+    // The pulse of a ready chest, on its icon.
+    engine::Sequence SequenceLevelChest;
+    engine::Sequence SequenceStarChest;
+    engine::RectTransform* StarChestImage = nullptr;
+    engine::RectTransform* LevelChestImage = nullptr;
+
     // The special offer entry and its count-down, and the event offer's count-down; the shop
     // and the offer popups read them.
     engine::Button* ButtonSpecialOffer = nullptr;
     engine::Text* TimeLeft = nullptr;
+    engine::Button* ButtonEventOffer = nullptr;
     engine::Text* TimeLeftEventOffer = nullptr;
+    // The special offer icon and its two looks.
+    engine::Image* PrizeBox = nullptr;
+    std::shared_ptr<const engine::Sprite> BluePrizeBox;
+    std::shared_ptr<const engine::Sprite> RedPrizeBox;
+    // The no-ads offer button of this screen, handed to the no-ads button controller.
+    engine::GameObject* ButtonRemoveAd = nullptr;
+
+    // Entries into this screen since start-up.
+    int count = 0;
+    // End of the current event offer, the device's local wall-clock time.
+    std::chrono::local_seconds endDate{};
+    KovanaLibs::Timer _timer{COUNTDOWN_PERIOD};
+
+    // The flying coin, the coin balance icon it lands on, and the layer it flies in (above
+    // the popups, so a payout after a popup closes is seen whole).
+    std::shared_ptr<engine::Prefab> CoinTemplate;
+    engine::RectTransform* Coin = nullptr;
+    engine::Transform* CoinLayer = nullptr;
+    // The match pass button's holder, found once.
+    engine::RectTransform* _rtMatchPassbutton = nullptr;
+
+    // Reads the event offer's end date.
+    void Start() override;
+    // Paces the offer count-downs while this screen or the coin shop is shown.
+    void Update() override;
+
+    void OnEnter(bool isAnim = true) override;
+    void OnExit(bool isAnim = true) override;
+    // Sends the app to the background unless a transition runs or the shop, the settings or the
+    // chest popup shows.
+    void OnKeyBack() override;
+    void ShowTopRightFunctionButton() override;
+    void HideTopRightFunctionButton() override;
 
     // The coin text from the balance.
     void UpdateCoinQuanlity();
@@ -35,4 +157,50 @@ public:
     void UpdateEventOfferAvailable();
     // The special offer icon: blue for the no-ads bundle, red otherwise.
     void UpdatePrizeBoxSprite();
+    // One step of the offer count-downs.
+    void UpdateSpecialOffer();
+    // The match pass button takes the special offer button's place while that one is hidden.
+    void UpdateButtonMatchPassPosition();
+    // Opens at most one offer popup by itself (the match pass, an offer or the piggy bank).
+    void CheckToShowPopupUpOffer();
+
+    // Bound to the buttons.
+    void OnPlayClicked();
+    void OnShopClicked();
+    void OnSettingClicked();
+    void OnStarChestClicked();
+    void OnLevelChestClicked();
+    void OnSpecialClicked();
+    void OnEventClicked();
+    void OnPiggyBankClicked();
+    void OnLeaderboardClicked();
+    void OnNoAdsBought();
+    void OnClickRemoveAdHome();
+    void OnRatingClicked();
+
+    // The chest rules on the stored level and the star chest progress.
+    static bool IsLevelChestReady();
+    static bool IsStarChestReady();
+    // "hh:mm:ss" with the whole hours, which may pass 24.
+    static std::string FormatSpecialTimeLeft(std::chrono::seconds left);
+    // "dd:hh:mm:ss".
+    static std::string FormatEventTimeLeft(std::chrono::seconds left);
+    // The device's local wall-clock time now.
+    static std::chrono::local_seconds LocalNow();
+
+private:
+    // Finds what other screen groups put in the scene; runs until each is found.
+    void ResolveSceneReferences();
+    // The event offer's end date, read once before the first frame or the first entry.
+    void ReadEventOffer();
+    void ApplyTheme();
+    void StopChestPulses();
+    void ShowChest(bool ready, engine::Button* button, engine::GameObject* readyLook, engine::GameObject* waitingLook,
+                   engine::RectTransform* icon, engine::Sequence& pulse);
+    void StartPiggyWiggle();
+    void StopPiggyWiggle();
+    void HideEventOffer();
+    bool IsSpecialOfferShown() const;
+
+    bool eventOfferRead_ = false;
 };

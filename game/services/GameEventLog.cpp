@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "game/data/GameData.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/analytics/MobileAnalyticsSdk.h"
@@ -52,6 +53,13 @@ void GameEventLog::LogSession(int value) {
     if (Contains(sessionsLimitEvent, value)) tracking.TrackLimitedEvent(eventName);
 }
 
+void GameEventLog::TrackTurnOnMusic() {
+    const auto* tracking = VUzizuzezo::TrackingManager::I();
+    if (sdk::MobileAnalyticsSdk* mobileAnalytics = tracking->MobileAnalyticsSdk()) {
+        mobileAnalytics->LogEvent("MUSIC_ON", {});
+    }
+}
+
 void GameEventLog::TrackStartLevel(int level) {
     VUzizuzezo::TrackingManager::I()->TrackEvent("START", "level", std::to_string(level));
 }
@@ -77,6 +85,20 @@ void GameEventLog::TrackLevelComplete(int currentLevel) {
 void GameEventLog::CheckInternetAndTrack() {
     const bool reachable = IsNetworkReachable ? IsNetworkReachable() : HasNetworkInterfaceUp();
     VUzizuzezo::TrackingManager::I()->TrackEvent(reachable ? "PlayWithInternet" : "PlayWithoutInternet");
+}
+
+void GameEventLog::TrackLevelStart(int level, const std::string& placement) {
+    VUzizuzezo::AnalyticsParameters parameters = CreateStandardDictionary(level);
+    parameters.Set("param_placement", placement);
+    VUzizuzezo::TrackingManager::I()->TrackEvent("level_start", parameters);
+}
+
+void GameEventLog::TrackGameOver() { VUzizuzezo::TrackingManager::I()->TrackEvent("GAME_OVER"); }
+
+void GameEventLog::TrackContinue() { VUzizuzezo::TrackingManager::I()->TrackEvent("CONTINUE"); }
+
+void GameEventLog::LogSpendCreditsEvent(const std::string& reason, int totalValue) {
+    engine::Log::Info("fb_mobile_spent_credits " + reason + " " + std::to_string(totalValue));
 }
 
 bool GameEventLog::HasNetworkInterfaceUp() {

@@ -32,6 +32,17 @@ public:
     static void TrackLevelComplete(int currentLevel);
     // "PlayWithInternet" or "PlayWithoutInternet" by the device's network reachability.
     static void CheckInternetAndTrack();
+    // "MUSIC_ON", to the mobile-analytics service only; dropped while it is not installed.
+    static void TrackTurnOnMusic();
+    // "level_start" with the standard map for `level` and "param_placement" = `placement`.
+    static void TrackLevelStart(int level, const std::string& placement);
+    // "GAME_OVER": the player gave up at time-up.
+    static void TrackGameOver();
+    // "CONTINUE": the level goes on after time-up.
+    static void TrackContinue();
+    // The social service's spent-credits event. No such service is part of the build yet, so
+    // it only reaches the diagnostic log.
+    static void LogSpendCreditsEvent(const std::string& reason, int totalValue);
 
     // Whether the device has a network connection. The platform layer (or a test) may install
     // its own check; when none is installed the network interfaces of the system are asked.

@@ -1,0 +1,61 @@
+// The match pass library's press feedback button: while interactable, a press moves the face
+// down (or scales it to 0.95) and darkens the graphics below to 60 % brightness; the release
+// undoes it. Sound and haptic go through static hooks the match pass controller installs, so
+// the library never calls the game. No reaction to the pointer
+// leaving or coming back.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+
+namespace DavoViziz::SupportLib {
+
+class CustomButton : public engine::Button {
+public:
+    static constexpr float DEFAULT_Y_OFFSET = 22.0f;
+    static constexpr float ANIMATION_DURATION = 0.1f;
+    static constexpr float PRESSED_SCALE = 0.95f;
+    static constexpr float PRESSED_BRIGHTNESS = 0.6f;
+
+    // A press, a refused press (not interactable) and the haptic tap.
+    inline static std::function<void()> OnPlaySoundButton;
+    inline static std::function<void()> OnPlaySoundButtonDisable;
+    inline static std::function<void()> OnVibrate;
+
+    // The face that moves or scales.
+    engine::Graphic* graphic = nullptr;
+    float yOffset = DEFAULT_Y_OFFSET;
+    bool isShadowLike = true;
+    bool isScale = false;
+    bool isColorTint = true;
+    // The graphics to darken; every graphic below the button when left empty.
+    std::vector<engine::Graphic*> graphics;
+
+    void Start() override;
+    void OnDisable() override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+    bool IsLookPressed() const { return lookPressed_; }
+
+private:
+    void CollectGraphics();
+    void PressLook();
+    void ReleaseLook();
+    // An unset hook is skipped with a warning naming it.
+    static void Run(const std::function<void()>& hook, const char* name);
+
+    bool collected_ = false;
+    bool lookPressed_ = false;
+    std::vector<engine::Ref<engine::Graphic>> darkened_;
+    std::vector<engine::Color> tintsAtStart_;
+    engine::Tween scaleTween_;
+};
+
+}  // namespace DavoViziz::SupportLib
