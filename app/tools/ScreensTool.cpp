@@ -20,6 +20,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
 #include "game/screens/StateOpenChest.h"
 
@@ -52,6 +53,12 @@ void Player(int level) {
     GameData::SetCurrentLevel(level);
 }
 
+// The offers the home screen opens by itself were already seen today.
+void OffersSeenToday() {
+    TimeFromEventHelper::OnEventExecute(StateHome::AutoShowSpecialOffer);
+    TimeFromEventHelper::OnEventExecute(StateHome::AutoShowPiggyBank);
+}
+
 void Popup(const std::string& name) {
     if (StateManager* screens = StateManager::I()) screens->LoadPopup(name);
 }
@@ -61,7 +68,11 @@ std::function<void()> Opens(const std::string& name) {
 }
 
 ScreenShot OnHome(const std::string& popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
-    return {popup, std::move(profile), -1, 0.0, Opens(popup)};
+    return {popup, [profile] {
+                profile();
+                OffersSeenToday();
+            },
+            -1, 0.0, Opens(popup)};
 }
 
 ScreenShot InLevel(const std::string& popup, std::function<void()> before = {}) {
@@ -83,6 +94,7 @@ std::vector<ScreenShot> MakeShots() {
                          Player(4);
                          GameData::OnClaimLevelChest();
                          GameData::SetCurrentLevel(HOME_LEVEL);
+                         OffersSeenToday();
                      },
                      -1, 0.0, {}});
     shots.push_back({"Game", [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 14.0, {}});
