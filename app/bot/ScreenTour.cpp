@@ -63,16 +63,15 @@ public:
 private:
     void OnEntered(const std::string& name) {
         out_ << "screen=" << name << std::endl;
-        if (name == StateManager::GAME_STATE) levelEntered_ = true;
         // A new level is about to be chosen past the range: the tour is over.
         const bool choosing = name == "StateBoosterSelect" || name == StateManager::HOME_STATE;
         if (choosing && GameData::GetCurrentLevel() > lastLevel_) finished_ = true;
     }
 
     void BeforeFrame(StateManager& screens, double now) {
-        if (levelEntered_ && !screens.IsBusy()) StartLevel(now);
         const GameState* front = Front(screens);
         const GameState* game = screens.StateGame;
+        if (!level_ && front == game && !screens.IsBusy() && LevelRuns()) StartLevel(now);
         if (level_ && !level_->referee.Cleared() && front == game) {
             if (engine::Camera* camera = engine::Camera::Main()) bot_.BeforeFrame(*camera, engine_.GetInput(), now);
             stuckSince_ = now;
@@ -98,8 +97,14 @@ private:
         if (level_->referee.LevelOver(level_->report, now) || now > level_->stopAt) EndLevel();
     }
 
+    // A level was started (from the booster selection or by a restore) and is not over yet.
+    static bool LevelRuns() {
+        const GameManager& controller = *GameManager::I();
+        const ClockController* clock = controller.GetClock();
+        return controller.IsStarted() && !controller.IsComplete() && !(clock && clock->IsTimeUp());
+    }
+
     void StartLevel(double now) {
-        levelEntered_ = false;
         const int level = GameManager::I()->currentLevel;
         LevelInPlay play{{}, LevelReferee(level, now), 0.0};
         play.report.level = level;
@@ -139,7 +144,6 @@ private:
     std::ostream& out_;
     ScreenPlayer hand_;
     std::optional<LevelInPlay> level_;
-    bool levelEntered_ = false;
     bool finished_ = false;
     bool stuck_ = false;
     double maxSeconds_ = 0.0;

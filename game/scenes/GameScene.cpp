@@ -11,8 +11,10 @@
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/PlayAreaBuilder.h"
 #include "game/scenes/ScreenSetBuilder.h"
+#include "game/screens/StateHome.h"
+#include "game/screens/StateManager.h"
 
-void GameScene::Build(engine::Scene& scene) {
+StateManager& GameScene::Build(engine::Scene& scene) {
     auto& level = scene.CreateObject("GameManager").AddComponent<GameManager>();
     level.Blue = GameSceneLayout::OUTLINE_COLOR;
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
@@ -21,12 +23,15 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateObject("BackgroundMusic").AddComponent<BackgroundMusicManager>();
     GameHud hud = GameHudBuilder::Build(scene, area);
     level.ClockController = hud.clock;
-    ScreenSetBuilder::Build(scene, *hud.screen);
+    return ScreenSetBuilder::Build(scene, *hud.screen);
 }
 
 void GameScene::Register(engine::SceneManager& scenes, std::optional<int> startLevel) {
     scenes.Register(NAME, [startLevel](engine::Scene& scene) {
-        Build(scene);
-        if (startLevel) LevelLauncher::AddTo(scene, *startLevel);
+        StateManager& screens = Build(scene);
+        if (!startLevel) return;
+        LevelLauncher::AddTo(scene, *startLevel);
+        // The level covers the home screen at once: no offer opens over it.
+        if (screens.StateHome) screens.StateHome->automaticPopups = false;
     });
 }

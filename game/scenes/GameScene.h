@@ -10,13 +10,16 @@ class Scene;
 class SceneManager;
 }  // namespace engine
 
+class StateManager;
+
 class GameScene {
 public:
     GameScene() = delete;
 
     static constexpr const char* NAME = "GamePlay";
 
-    static void Build(engine::Scene& scene);
+    // Returns the scene's state machine.
+    static StateManager& Build(engine::Scene& scene);
     // Registers the scene under NAME; with `startLevel` it starts that level before its first
     // frame instead of waiting on the home screen.
     static void Register(engine::SceneManager& scenes, std::optional<int> startLevel = std::nullopt);

@@ -1,9 +1,57 @@
 #include "game/screens/CoinPart.h"
 
-void CoinPart::UpdateCoinText() {}
+#include <string>
+#include <utility>
 
-void CoinPart::IncreaseGemAndCallAction(int, std::function<void()> action) {
+#include "engine/core/Prefab.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameData.h"
+#include "game/screens/CoinBurst.h"
+#include "game/screens/SceneLookup.h"
+#include "game/services/GameEventLog.h"
+
+namespace {
+
+void SetShield(bool on) {
+    StateManager* screens = SceneLookup::Screens();
+    if (!screens) return;
+    if (on) {
+        screens->EnableShield();
+        return;
+    }
+    screens->DisableShield();
+}
+
+}  // namespace
+
+void CoinPart::UpdateCoinText() {
+    if (CoinValue) CoinValue->SetText(CoinBurst::Number(GameData::GetGem()));
+}
+
+void CoinPart::IncreaseGemAndCallAction(int volume, std::function<void()> action) {
+    StartCoroutine(ICountAndCall(volume, std::move(action)));
+}
+
+engine::Coroutine CoinPart::ICountAndCall(int volume, std::function<void()> action) {
+    SetShield(true);
+    const int balance = GameData::GetGem();
+    if (CoinValue) CoinBurst::CountText(*CoinValue, balance - volume, balance, COUNT_DURATION);
+    co_await engine::WaitRealtime(COUNT_DURATION);
+    UpdateCoinText();
+    SetShield(false);
+    co_await engine::WaitRealtime(ACTION_DELAY);
     if (action) action();
 }
 
-void CoinPart::DoAnimIncreaseGem(int, engine::Transform*) {}
+void CoinPart::DoAnimIncreaseGem(int volume, engine::Transform* customTransform) {
+    if (volume <= 0) return;
+    engine::Transform* parent = customTransform ? customTransform : &GetTransform();
+    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), parent, Coin, CoinValue, volume));
+}
+
+void CoinPart::RecordSpending(const std::string& itemName, int price) {
+    GameData::AddSpendCredits(price);
+    if (GameData::GetSpendCredits() < SPEND_CREDITS_THRESHOLD || GameData::DidTrackFacebookSpendCredits()) return;
+    GameEventLog::LogSpendCreditsEvent(itemName, price);
+    GameData::SetTrackFacebookSpendCredits();
+}

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/coroutine/Coroutine.h"
 
 namespace engine {
 class Prefab;
@@ -16,6 +18,12 @@ class Transform;
 
 class CoinPart : public engine::Component {
 public:
+    // A payment's count runs this long (unscaled), and the action follows this much later.
+    static constexpr float COUNT_DURATION = 0.3f;
+    static constexpr float ACTION_DELAY = 0.1f;
+    // Spent coins from which the one-time spend event is logged.
+    static constexpr int SPEND_CREDITS_THRESHOLD = 300;
+
     // Scene references: the icon (target of flying coins), the flying coin, the balance text.
     engine::RectTransform* Coin = nullptr;
     std::shared_ptr<engine::Prefab> CoinTemplate;
@@ -27,4 +35,12 @@ public:
     void IncreaseGemAndCallAction(int volume, std::function<void()> action);
     // Flying coins into this widget, parented to `customTransform` when given.
     void DoAnimIncreaseGem(int volume, engine::Transform* customTransform = nullptr);
+
+    // The coin-spend record of a purchase made on a screen: `price` joins the spent-coins
+    // total, and the first time that total reaches SPEND_CREDITS_THRESHOLD the spend event is
+    // logged for `itemName`.
+    static void RecordSpending(const std::string& itemName, int price);
+
+private:
+    engine::Coroutine ICountAndCall(int volume, std::function<void()> action);
 };

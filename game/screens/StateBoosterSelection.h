@@ -7,10 +7,24 @@
 
 #include "game/screens/GameState.h"
 
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
 class StateBoosterSelection : public GameState {
 public:
     static constexpr const char* MagnetKey = "magnetActive";
     static constexpr const char* TimeKey = "timeActive";
+    // The slots unlock above these stored 0-based levels.
+    static constexpr int MAGNET_LOCKED_UP_TO = 13;
+    static constexpr int TIME_LOCKED_UP_TO = 18;
+    static constexpr float MAIN_WIDTH = 648.5f;
+    static constexpr float MAIN_HEIGHT = 805.1393f;
+    // The level starts this long (unscaled) after the interstitial before it ended.
+    static constexpr float START_AFTER_AD_DELAY = 0.1f;
 
     // Set by the home screen's play button just before opening; consumed on entry.
     static inline bool IsFromHome = false;
@@ -18,7 +32,65 @@ public:
     static inline bool OpenWhenRestart = false;
     static inline std::string LastScreen;
 
+    // Scene references.
+    engine::RectTransform* RtMain = nullptr;
+    engine::Text* LevelText = nullptr;
+    engine::Button* ButtonPlay = nullptr;
+    engine::GameObject* MagnetLockedPart = nullptr;
+    engine::GameObject* MagnetUnlockedPart = nullptr;
+    engine::GameObject* TimeLockedPart = nullptr;
+    engine::GameObject* TimeUnlockedPart = nullptr;
+    engine::Text* MagnetQuantity = nullptr;
+    engine::Text* TimeQuantity = nullptr;
+    engine::GameObject* MagnetActivePart = nullptr;
+    engine::GameObject* MagnetDisactivePart = nullptr;
+    engine::GameObject* MagnetOutOfStockPart = nullptr;
+    engine::GameObject* TimeActivePart = nullptr;
+    engine::GameObject* TimeDisactivePart = nullptr;
+    engine::GameObject* TimeOutOfStockPart = nullptr;
+    engine::GameObject* ButtonClose = nullptr;
+    // From entering until durationIn has passed; Play is ignored meanwhile.
+    bool isAnimating = false;
+
     // The remembered pre-booster switches ("magnetActive" / "timeActive" equal 1).
     static bool IsMagnetActive();
     static bool IsTimeActive();
+
+    void OnEnter(bool isAnim = true) override;
+    void OnExit(bool isAnim = true) override;
+    // The back key does nothing here.
+    void OnKeyBack() override;
+
+    // Stocks into their texts and the remembered switches, kept on only while stocked.
+    void CheckHistoryAndUpdateUI();
+
+    // Bound to the slots, the close button and Play.
+    void OnMagnetClicked();
+    void OnTimeBoosterClicked();
+    void OnCloseClicked();
+    void OnPlayClicked();
+
+    // Whether the current opening came from the home screen.
+    bool OpenedFromHome() const { return _openedFromHome; }
+
+private:
+    // One pre-booster slot's looks, its stock and its switch.
+    struct PreBooster {
+        const char* key = nullptr;
+        engine::GameObject* active = nullptr;
+        engine::GameObject* inactive = nullptr;
+        engine::GameObject* outOfStock = nullptr;
+        int stock = 0;
+    };
+    PreBooster MagnetSlot() const;
+    PreBooster TimeSlot() const;
+    static void SwitchOn(const PreBooster& slot);
+    static void SwitchOff(const PreBooster& slot);
+    static void ShowUnlocked(engine::GameObject* locked, engine::GameObject* unlocked, bool isUnlocked);
+    // Toggles the slot, or swaps this popup for the booster's shop when it is out of stock.
+    void OnSlotClicked(const PreBooster& slot, const char* shop);
+    void StartLevel();
+    void TrackLevelStart(int shownLevel) const;
+
+    bool _openedFromHome = false;
 };

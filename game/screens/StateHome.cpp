@@ -160,7 +160,8 @@ void StateHome::OnEnter(bool isAnim) {
     UpdateCoinQuanlity();
     UpdateProgressChest();
     if (MatchPassManager* pass = MatchPassManager::I()) pass->CheckMatchPassAvailable(FirebaseRemoteConfigMgr::MatchPassData);
-    CheckToShowPopupUpOffer();
+    if (automaticPopups) CheckToShowPopupUpOffer();
+    automaticPopups = true;
     ++count;
 }
 

@@ -121,6 +121,9 @@ public:
 
     // Entries into this screen since start-up.
     int count = 0;
+    // Off when a level is started straight away (the `--level` entry): the first entry then
+    // opens no popup of its own over the level.
+    bool automaticPopups = true;
     // End of the current event offer, the device's local wall-clock time.
     std::chrono::local_seconds endDate{};
     KovanaLibs::Timer _timer{COUNTDOWN_PERIOD};

@@ -49,8 +49,8 @@ void StateManager::Start() {
     _currentGameState = FindStateByName(HOME_STATE);
     if (_currentGameState) {
         SetCanvasEnabled(_currentGameState, true);
-        _currentGameState->OnEnter(false);
         onScreenEntered.Invoke(std::string(HOME_STATE));
+        _currentGameState->OnEnter(false);
     } else {
         engine::Log::Error("No screen is named " + std::string(HOME_STATE));
     }
@@ -139,8 +139,9 @@ engine::Coroutine StateManager::ILoadState(std::string name) {
     GameState* next = FindStateByName(name);
     SetCanvasEnabled(next, true);
     // The in-game screen brings its own panels in; only other states scale in.
-    next->OnEnter(name != GAME_STATE);
+    // Reported first: entering may open a popup of its own.
     onScreenEntered.Invoke(name);
+    next->OnEnter(name != GAME_STATE);
     if (previous) previous->OnExit(true);
     co_await engine::Wait(STATE_SWITCH_DURATION);
     SetCanvasEnabled(previous, false);
@@ -156,9 +157,9 @@ engine::Coroutine StateManager::ILoadPopup(std::string name) {
     popup->GetGameObject().SetActive(true);
     RaiseAboveOpenPopups(popup, _showingPopups.size());
     SetCanvasEnabled(popup, true);
+    onScreenEntered.Invoke(name);
     popup->OnEnter(true);
     _showingPopups.push_back(popup);
-    onScreenEntered.Invoke(name);
     co_await engine::Wait(popup->durationIn);
     _isBusy = false;
     DisableShield();

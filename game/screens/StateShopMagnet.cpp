@@ -1,0 +1,13 @@
+#include "game/screens/StateShopMagnet.h"
+
+#include "game/data/GameData.h"
+#include "game/screens/SceneLookup.h"
+
+void StateShopMagnet::OnCloseClicked() {
+    StateManager* screens = SceneLookup::Screens();
+    if (!screens) return;
+    screens->ExitPopUp();
+    screens->LoadPopup("StateBoosterSelect");
+}
+
+void StateShopMagnet::Grant() const { GameData::IncreaseMagnet(magnetQuantity); }
