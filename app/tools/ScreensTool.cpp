@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 
 #include "app/Presentation.h"
 #include "app/RunContent.h"
@@ -16,13 +17,16 @@
 #include "engine/render/Camera.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
+#include "game/levels/NewPackController.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/scenes/GameScene.h"
+#include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
 #include "game/screens/StateOpenChest.h"
+#include "game/screens/StateShop.h"
 
 namespace brimvale {
 namespace {
@@ -31,6 +35,8 @@ using namespace std::chrono_literals;
 
 // Every shot is taken on the same morning, so count-downs read the same from run to run.
 const engine::WallClock::TimePoint SHOT_TIME = std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + 10h;
+// How long the special offer has been running in the shots.
+constexpr auto OFFER_RUNNING = 5h + 12min + 40s;
 
 // Levels the shots stand on: an early level, one with every booster unlocked, and the largest.
 constexpr int HOME_LEVEL = 9;
@@ -103,6 +109,7 @@ std::vector<ScreenShot> MakeShots() {
     shots.push_back({"StateBoosterSelect", [] {
                          Player(LATE_LEVEL);
                          engine::PlayerPrefs::SetInt(StateBoosterSelection::MagnetKey, 1);
+                         OffersSeenToday();
                      },
                      -1, 0.0, [] {
                          StateBoosterSelection::IsFromHome = true;
@@ -113,6 +120,15 @@ std::vector<ScreenShot> MakeShots() {
     shots.push_back(OnHome("StateShopMagnet"));
     shots.push_back(OnHome("StateShopTime"));
     shots.push_back(OnHome("Shop"));
+    ScreenShot moreOffers = OnHome("Shop");
+    moreOffers.file = "Shop_more";
+    moreOffers.show = [] {
+        Popup("Shop");
+        if (StateManager* screens = StateManager::I()) {
+            if (auto* shop = dynamic_cast<StateShop*>(screens->FindPopupByName("Shop"))) shop->OnMoreClicked();
+        }
+    };
+    shots.push_back(moreOffers);
     shots.push_back(InLevel("TimeUp"));
     ScreenShot coinsLayout = InLevel("TimeUp", [] { TimeFromEventHelper::OnEventExecute("dailyFree"); });
     coinsLayout.file = "TimeUp_coins";
@@ -120,8 +136,13 @@ std::vector<ScreenShot> MakeShots() {
     shots.push_back(InLevel("Fail"));
     shots.push_back(InLevel("StarMultiple", [] { StarsOfTheLevel(36); }));
     shots.push_back(InLevel("Clear", [] { StarsOfTheLevel(36); }));
-    shots.push_back(InLevel("NewPackProgress"));
-    shots.push_back(InLevel("NewPack"));
+    // The pack whose last level this was: the bar fills to the full, then its objects show.
+    shots.push_back(InLevel("NewPackProgress", [] {
+        while (NewPackController::GetLevelProgressUnlockPack() < NewPackController::LevelsToUnlockNewPack()) {
+            NewPackController::IncreaseLevelProgressUnlockPack();
+        }
+    }));
+    shots.push_back(InLevel("NewPack", [] { NewPackController::IncreaseTotalPackUnlocked(); }));
     shots.push_back(OnHome("OpenChest"));
     shots.push_back(OnHome("Rating"));
     shots.push_back(InLevel("StateAdbreak"));
@@ -138,20 +159,28 @@ std::vector<ScreenShot> MakeShots() {
     });
     noAds.file = "StateSpecialOffer_noads";
     shots.push_back(noAds);
-    shots.push_back(OnHome("StateEventOffer"));
+    shots.push_back(OnHome("StateEventOffer", [] {
+        Player(HOME_LEVEL);
+        FirebaseRemoteConfigMgr::eventOffer = "12/31/2026 11:59:59 PM";
+    }));
     return shots;
 }
 
 class ShotRunner {
 public:
-    ShotRunner(engine::Engine& engine, Presentation& presentation) : engine_(engine), presentation_(presentation) {}
+    ShotRunner(engine::Engine& engine, engine::FakeWallClock& clock, Presentation& presentation)
+        : engine_(engine), clock_(clock), presentation_(presentation) {}
 
     bool Take(const ScreenShot& shot, const std::string& path) {
         engine::PlayerPrefs::DeleteAll();
+        FirebaseRemoteConfigMgr::ResetToDefaults();
+        // The scene starts the special offer's period when it loads; it began some hours ago.
+        clock_.Set(SHOT_TIME - OFFER_RUNNING);
         if (shot.profile) shot.profile();
         GameScene::Register(engine_.Scenes(), shot.level >= 0 ? std::optional<int>(shot.level) : std::nullopt);
         engine_.Scenes().LoadScene(GameScene::NAME);
         Run(ScreensTool::START_SECONDS, nullptr);
+        clock_.Set(SHOT_TIME);
         if (shot.play > 0.0) {
             Bot bot(1);
             bot.Reset(engine::Time::UnscaledSeconds());
@@ -174,7 +203,29 @@ private:
     }
 
     engine::Engine& engine_;
+    engine::FakeWallClock& clock_;
     Presentation& presentation_;
+};
+
+// A folder of its own for the run's save files, gone when the run ends.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+        : path_(std::filesystem::temp_directory_path() / ("brimvale-screens-" + std::to_string(::getpid()))) {
+        std::error_code ec;
+        std::filesystem::create_directories(path_, ec);
+    }
+    ~ScratchDirectory() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::string Path() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
 };
 
 }  // namespace
@@ -196,8 +247,12 @@ int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ost
         err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
         return 1;
     }
+    const ScratchDirectory scratch;
     engine::EngineConfig config;
-    config.clock = std::make_unique<engine::FakeWallClock>(SHOT_TIME);
+    auto clock = std::make_unique<engine::FakeWallClock>(SHOT_TIME);
+    engine::FakeWallClock& shotClock = *clock;
+    config.clock = std::move(clock);
+    config.dataDirectory = scratch.Path();
     config.randomSeed = 1;
     engine::Engine engine(std::move(config));
     CommandLine offscreen = commandLine;
@@ -212,7 +267,7 @@ int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ost
         err << "cannot render offscreen: " << error << "\n";
         return 1;
     }
-    ShotRunner runner(engine, *presentation);
+    ShotRunner runner(engine, shotClock, *presentation);
     int result = 0;
     for (const ScreenShot& shot : Shots()) {
         const std::string path = (dir / (shot.file + ".png")).string();
