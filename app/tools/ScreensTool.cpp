@@ -135,7 +135,14 @@ std::vector<ScreenShot> MakeShots() {
     shots.push_back(coinsLayout);
     shots.push_back(InLevel("Fail"));
     shots.push_back(InLevel("StarMultiple", [] { StarsOfTheLevel(36); }));
-    shots.push_back(InLevel("Clear", [] { StarsOfTheLevel(36); }));
+    // The level chest of this level was claimed, so Next shows; then the same with a chest ready.
+    shots.push_back(InLevel("Clear", [] {
+        GameData::OnClaimLevelChest();
+        StarsOfTheLevel(36);
+    }));
+    ScreenShot chestReady = InLevel("Clear", [] { StarsOfTheLevel(36); });
+    chestReady.file = "Clear_chest";
+    shots.push_back(chestReady);
     // The pack whose last level this was: the bar fills to the full, then its objects show.
     shots.push_back(InLevel("NewPackProgress", [] {
         while (NewPackController::GetLevelProgressUnlockPack() < NewPackController::LevelsToUnlockNewPack()) {
