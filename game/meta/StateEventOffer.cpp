@@ -85,8 +85,6 @@ void StateEventOffer::OnEnter(bool) {
     Highlight(index);
     MarkPacks(index);
     GameState::OnEnter(animate);
-    // Shown without its scale-in, the panel must not keep the size the last exit left.
-    if (!animate && moveablePanel) moveablePanel->GetTransform().SetLocalScale(engine::Vector3::One());
     ShouldShowWithoutAnim = false;
 }
 

@@ -56,11 +56,6 @@ void StatePiggyBank::OnEnter(bool isAnim) {
 
     const bool animate = isAnim && !ShouldShowWithoutAnim;
     GameState::OnEnter(animate);
-    // An earlier exit left the panel shrunk; shown at once, it shows at full size.
-    if (!animate && moveablePanel) {
-        engine::Tweens::KillTarget(moveablePanel->GetTransform());
-        moveablePanel->GetTransform().SetLocalScale(engine::Vector3::One());
-    }
     if (animate) AudioSystem::instance.playEffect(ENTER_SOUND);
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
 }

@@ -59,8 +59,6 @@ void StateSpecialOffer::OnEnter(bool) {
     SetActive(MicsPart, !noAds);
     if (ImagePopUp) ImagePopUp->SetSprite(_spritePopups[noAds ? 1 : 0]);
     GameState::OnEnter(animate);
-    // Shown without its scale-in, the panel must not keep the size the last exit left.
-    if (!animate && moveablePanel) moveablePanel->GetTransform().SetLocalScale(engine::Vector3::One());
     ShouldShowWithoutAnim = false;
 }
 

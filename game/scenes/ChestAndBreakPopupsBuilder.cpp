@@ -12,14 +12,13 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
-#include "game/screens/GButton.h"
 #include "game/screens/StateAdbreak.h"
 #include "game/screens/StateNotEnoughLevel.h"
 #include "game/screens/StateOpenChest.h"
@@ -30,10 +29,6 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-// Canvas units of the 1080 x 1920 reference. The bottom strip is kept for the banner.
-constexpr float BANNER_STRIP = 170.0f;
-constexpr float DIM_ALPHA = 0.8f;
-constexpr Color DIM{0.06f, 0.04f, 0.18f, 1.0f};
 constexpr Color TEXT_OUTLINE{0.12f, 0.06f, 0.24f, 1.0f};
 constexpr Color RAYS{1.0f, 0.9f, 0.45f, 0.55f};
 constexpr Color HALO{1.0f, 0.86f, 0.40f, 0.42f};
@@ -68,77 +63,13 @@ constexpr float LOCK = 240.0f;
 constexpr Vector2 LEVEL_MESSAGE{780.0f, 150.0f};
 constexpr Vector2 OK_BUTTON{420.0f, 160.0f};
 
-RectTransform& Centred(RectTransform& parent, const std::string& name, Vector2 position, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, SceneUi::CENTRE, position, size);
-}
-
-RectTransform& FromTop(RectTransform& parent, const std::string& name, float y, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, {0.5f, 1.0f}, {0.0f, y}, size);
-}
-
-RectTransform& FromBottom(RectTransform& parent, const std::string& name, float y, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, {0.5f, 0.0f}, {0.0f, y}, size);
-}
-
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Shape& AddShape(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
-}
-
-engine::Text& Message(RectTransform& rect, const std::string& text, float size) {
-    engine::Text& label = UiStyle::Caption(rect, text, size, UiStyle::INK, UiStyle::INK, 0.0f);
-    label.SetLineSpacing(1.1f);
-    return label;
-}
-
-StyledButton& PrimaryButton(RectTransform& rect, const std::string& caption) {
-    StyledButton& button = UiStyle::Button(rect, ButtonKind::Primary, caption);
-    rect.GetGameObject().AddComponent<GButton>();
-    return button;
-}
-
-// The screen's canvas with the screen on it, a dimmed backdrop that takes the taps behind it,
-// and a panel inside the safe area above the banner strip.
-template <typename Screen>
-Screen& Frame(engine::Scene& scene, const std::string& name, Vector2 panelSize, RectTransform*& panel) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(scene, name, ScreenBuilders::POPUP_SORTING);
-    auto& screen = canvas.GetGameObject().AddComponent<Screen>();
-    screen._canvasGroup = &canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
-
-    RectTransform& dim = SceneUi::Stretch(canvas.GetTransform(), "Dim");
-    dim.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(DIM_ALPHA);
-    RectTransform& backdrop = SceneUi::Stretch(dim.GetTransform(), "Background");
-    screen.background = &SceneUi::Fill(backdrop, DIM);
-    screen.background->SetRaycastTarget(true);
-
-    RectTransform& safe = SceneUi::Stretch(canvas.GetTransform(), "SafeArea");
-    safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& body = SceneUi::Stretch(safe.GetTransform(), "Body");
-    body.SetOffsetMin({0.0f, BANNER_STRIP});
-    panel = &Centred(body, "Panel", {}, panelSize);
-    screen.moveablePanel = panel;
-    return screen;
-}
-
-engine::GameObject& CloseOf(RectTransform& popup) { return popup.GetTransform().Find("Close")->GetGameObject(); }
-
 // Light rays turning slowly behind the chest, stopped while the popup is closed.
 void BuildLight(RectTransform& panel) {
-    RectTransform& light = FromTop(panel, "Light", -RAYS_SIDE * 0.5f + RAYS_Y, {RAYS_SIDE, RAYS_SIDE});
-    AddShape(Centred(light, "Halo", {}, {RAYS_SIDE * 0.6f, RAYS_SIDE * 0.6f}), engine::ShapeKind::Circle, HALO);
+    RectTransform& light = SceneUi::FromTop(panel, "Light", -RAYS_SIDE * 0.5f + RAYS_Y, {RAYS_SIDE, RAYS_SIDE});
+    SceneUi::AddShape(SceneUi::Centred(light, "Halo", {}, {RAYS_SIDE * 0.6f, RAYS_SIDE * 0.6f}),
+                      engine::ShapeKind::Circle, HALO);
     RectTransform& raysRect = SceneUi::Stretch(light.GetTransform(), "Rays");
-    engine::Shape& rays = AddShape(raysRect, engine::ShapeKind::Star, RAYS);
+    engine::Shape& rays = SceneUi::AddShape(raysRect, engine::ShapeKind::Star, RAYS);
     engine::ShapeStyle style = rays.Style();
     style.points = 16;
     style.innerRatio = 0.30f;
@@ -163,15 +94,15 @@ engine::Text& Badge(RectTransform& row, const std::string& name) {
 engine::GameObject& BadgeIcon(engine::Text& count, const std::string& name, const std::string& sprite) {
     engine::Transform& badge = *count.GetTransform().Parent();
     RectTransform& rect = SceneUi::Pin(badge, name, {0.0f, 0.5f}, {BADGE_ICON * 0.38f, 0.0f}, {BADGE_ICON, BADGE_ICON});
-    Icon(rect, sprite);
+    SceneUi::Icon(rect, sprite);
     return rect.GetGameObject();
 }
 
 void BuildRewardRow(StateOpenChest& screen, RectTransform& panel) {
-    RectTransform& row = Centred(panel, "Reward", {0.0f, REWARD_Y},
+    RectTransform& row = SceneUi::Centred(panel, "Reward", {0.0f, REWARD_Y},
                                  {StateOpenChest::ROW_WIDTH_TWO_BADGES, StateOpenChest::ROW_HEIGHT});
     screen.CanvasGroupReward = &row.GetGameObject().AddComponent<engine::CanvasGroup>();
-    engine::Shape& pill = AddShape(row, engine::ShapeKind::Capsule, UiStyle::PILL);
+    engine::Shape& pill = SceneUi::AddShape(row, engine::ShapeKind::Capsule, UiStyle::PILL);
     pill.SetBorder(4.0f, ROW_RIM);
     auto& layout = row.GetGameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetPadding({ROW_PADDING, ROW_PADDING, 0.0f, 0.0f});
@@ -193,25 +124,25 @@ void BuildRewardRow(StateOpenChest& screen, RectTransform& panel) {
 }
 
 StateOpenChest& AddOpenChest(engine::Scene& scene) {
-    RectTransform* panel = nullptr;
-    auto& screen = Frame<StateOpenChest>(scene, "OpenChest", CHEST_PANEL, panel);
-    BuildLight(*panel);
-    RectTransform& ribbon = FromTop(*panel, "Ribbon", CHEST_RIBBON_Y, CHEST_RIBBON);
+    auto& screen = PopupKit::AddPopup<StateOpenChest>(scene, "OpenChest", {}, CHEST_PANEL);
+    RectTransform& panel = *screen.moveablePanel;
+    BuildLight(panel);
+    RectTransform& ribbon = SceneUi::FromTop(panel, "Ribbon", CHEST_RIBBON_Y, CHEST_RIBBON);
     UiStyle::Ribbon(ribbon, "Level Chest", UiStyle::RED_RIBBON);
     screen.TextTitle = ribbon.GetGameObject().GetComponentInChildren<engine::Text>(true);
 
-    RectTransform& chest = Centred(*panel, "Chest", {0.0f, CHEST_BASE_Y}, {CHEST, CHEST});
+    RectTransform& chest = SceneUi::Centred(panel, "Chest", {0.0f, CHEST_BASE_Y}, {CHEST, CHEST});
     chest.SetPivot({0.5f, 0.0f});
     chest.SetAnchoredPosition({0.0f, CHEST_BASE_Y});
-    screen.ImageChest = &Icon(chest, "chest_level_closed");
+    screen.ImageChest = &SceneUi::Icon(chest, "chest_level_closed");
     screen.LevelChestClose = engine::SpriteRegistry::Find("chest_level_closed");
     screen.LevelChestOpen = engine::SpriteRegistry::Find("chest_level_open");
     screen.StarChestClose = engine::SpriteRegistry::Find("chest_star_closed");
     screen.StarChestOpen = engine::SpriteRegistry::Find("chest_star_open");
 
-    BuildRewardRow(screen, *panel);
-    RectTransform& claim = Centred(*panel, "ButtonClaim", {0.0f, CLAIM_Y}, CLAIM);
-    PrimaryButton(claim, "Claim").onClick.AddListener([&screen] { screen.OnClaimClick(); });
+    BuildRewardRow(screen, panel);
+    RectTransform& claim = SceneUi::Centred(panel, "ButtonClaim", {0.0f, CLAIM_Y}, CLAIM);
+    PopupKit::Button(claim, ButtonKind::Primary, "Claim").onClick.AddListener([&screen] { screen.OnClaimClick(); });
     return screen;
 }
 
@@ -230,14 +161,14 @@ std::shared_ptr<engine::Sprite> RingSprite() {
 }
 
 StateAdbreak& AddAdbreak(engine::Scene& scene) {
-    RectTransform* panel = nullptr;
-    auto& screen = Frame<StateAdbreak>(scene, "StateAdbreak", BREAK_PANEL, panel);
-    RectTransform& content = UiStyle::Popup(*panel, "Ad Break", UiStyle::BLUE_RIBBON);
+    auto& screen = PopupKit::AddPopup<StateAdbreak>(scene, "StateAdbreak", {}, BREAK_PANEL);
+    RectTransform& panel = *screen.moveablePanel;
+    RectTransform& content = UiStyle::Popup(panel, "Ad Break", UiStyle::BLUE_RIBBON);
     // The break cannot be skipped.
-    CloseOf(*panel).SetActive(false);
+    PopupKit::HideClose(panel);
 
-    RectTransform& ring = FromTop(content, "Ring", RING_Y, {RING, RING});
-    engine::Shape& track = AddShape(ring, engine::ShapeKind::Ring, UiStyle::TRACK);
+    RectTransform& ring = SceneUi::FromTop(content, "Ring", RING_Y, {RING, RING});
+    engine::Shape& track = SceneUi::AddShape(ring, engine::ShapeKind::Ring, UiStyle::TRACK);
     engine::ShapeStyle style = track.Style();
     style.innerRatio = RING_INNER;
     track.SetStyle(style);
@@ -248,31 +179,26 @@ StateAdbreak& AddAdbreak(engine::Scene& scene) {
     fill.SetFillOrigin(static_cast<int>(engine::FillOrigin360::Top));
     fill.SetFillAmount(0.0f);
     screen.Fill = &fill;
-    Icon(Centred(ring, "Play", {12.0f, 0.0f}, {RING * 0.46f, RING * 0.46f}), "play");
+    SceneUi::Icon(SceneUi::Centred(ring, "Play", {12.0f, 0.0f}, {RING * 0.46f, RING * 0.46f}), "play");
 
-    RectTransform& message = FromBottom(content, "Message", BREAK_MESSAGE_Y, BREAK_MESSAGE);
-    Message(message, "A short ad is coming up.\nThanks for playing!", 46.0f);
+    RectTransform& message = SceneUi::FromBottom(content, "Message", BREAK_MESSAGE_Y, BREAK_MESSAGE);
+    PopupKit::Message(message, "A short ad is coming up.\nThanks for playing!", 46.0f);
     return screen;
 }
 
 StateNotEnoughLevel& AddNotEnoughLevel(engine::Scene& scene) {
-    RectTransform* panel = nullptr;
-    auto& screen = Frame<StateNotEnoughLevel>(scene, "PanelNotEnoughLevel", LEVEL_PANEL, panel);
+    auto& screen = PopupKit::AddPopup<StateNotEnoughLevel>(scene, "PanelNotEnoughLevel", {}, LEVEL_PANEL);
+    RectTransform& panel = *screen.moveablePanel;
     // Faded in by the frame's own entry.
     screen._canvasGroup->SetAlpha(0.0f);
-    RectTransform& content = UiStyle::Popup(*panel, "Match Pass", UiStyle::BLUE_RIBBON);
-    engine::GameObject& close = CloseOf(*panel);
-    // The close icon shrinks while pressed, having no face to sink.
-    auto& feedback = close.AddComponent<GButton>();
-    feedback.isShadowLike = false;
-    feedback.isScale = true;
-    close.GetComponent<engine::Button>()->onClick.AddListener([&screen] { screen.OnCloseClicked(); });
+    RectTransform& content = UiStyle::Popup(panel, "Match Pass", UiStyle::BLUE_RIBBON);
+    PopupKit::WireClose(panel, [&screen] { screen.OnCloseClicked(); });
 
-    Icon(FromTop(content, "Lock", -LOCK * 0.5f - 20.0f, {LOCK, LOCK}), "lock");
-    RectTransform& message = FromTop(content, "Message", -LOCK - 120.0f, LEVEL_MESSAGE);
-    screen.MessageText = &Message(message, StateNotEnoughLevel::DEFAULT_MESSAGE, 48.0f);
-    RectTransform& ok = FromBottom(content, "ButtonOk", OK_BUTTON.y * 0.5f + 10.0f, OK_BUTTON);
-    PrimaryButton(ok, "OK").onClick.AddListener([&screen] { screen.OnCloseClicked(); });
+    SceneUi::Icon(SceneUi::FromTop(content, "Lock", -LOCK * 0.5f - 20.0f, {LOCK, LOCK}), "lock");
+    RectTransform& message = SceneUi::FromTop(content, "Message", -LOCK - 120.0f, LEVEL_MESSAGE);
+    screen.MessageText = &PopupKit::Message(message, StateNotEnoughLevel::DEFAULT_MESSAGE, 48.0f);
+    RectTransform& ok = SceneUi::FromBottom(content, "ButtonOk", OK_BUTTON.y * 0.5f + 10.0f, OK_BUTTON);
+    PopupKit::Button(ok, ButtonKind::Primary, "OK").onClick.AddListener([&screen] { screen.OnCloseClicked(); });
     return screen;
 }
 

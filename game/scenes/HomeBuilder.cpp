@@ -29,9 +29,9 @@
 #include "game/gameplay/LightAnimation.h"
 #include "game/matchpass/MatchPassManager.h"
 #include "game/meta/RemoveAdButtonController.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/CoinBurst.h"
-#include "game/screens/GButton.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
@@ -113,41 +113,17 @@ constexpr const char* VIOLET_FILL_SPRITE = "home_bar_violet";
 
 // ---- Small pieces --------------------------------------------------------------------------
 
-RectTransform& Pin(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, anchor, position, size);
-}
-
-RectTransform& Stretch(RectTransform& parent, const std::string& name) {
-    return SceneUi::Stretch(parent.GetTransform(), name);
-}
-
-engine::Shape& AddShape(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
-}
-
-engine::Image& AddIcon(RectTransform& rect, const std::string& sprite, bool tappable = false) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(tappable);
+// An entry's icon takes the taps of the button it sits on.
+engine::Image& TappableIcon(RectTransform& rect, const std::string& sprite) {
+    engine::Image& image = SceneUi::Icon(rect, sprite);
+    image.SetRaycastTarget(true);
     return image;
 }
 
 engine::Text& AddPill(RectTransform& rect, const std::string& text, float fontSize) {
-    engine::Shape& pill = AddShape(rect, engine::ShapeKind::Capsule, UiStyle::PILL);
+    engine::Shape& pill = SceneUi::AddShape(rect, engine::ShapeKind::Capsule, UiStyle::PILL);
     pill.SetBorder(3.0f, {1.0f, 1.0f, 1.0f, 0.45f});
     return UiStyle::Caption(rect, text, fontSize, UiStyle::WHITE, TEXT_OUTLINE, 0.4f);
-}
-
-// Sound, haptic and a small squash on press, for buttons without the kit's sinking face.
-void AddPressFeedback(engine::GameObject& object) {
-    auto& feedback = object.AddComponent<GButton>();
-    feedback.isShadowLike = false;
-    feedback.isScale = true;
 }
 
 void Bob(RectTransform& rect, float height, float duration) {
@@ -167,7 +143,7 @@ void Spin(RectTransform& rect, float secondsPerTurn, const std::string& id = "")
 
 // Light rays: a star of many wide tips.
 engine::Shape& Rays(RectTransform& rect, Color color, int tips) {
-    engine::Shape& rays = AddShape(rect, engine::ShapeKind::Star, color);
+    engine::Shape& rays = SceneUi::AddShape(rect, engine::ShapeKind::Star, color);
     engine::ShapeStyle style = rays.Style();
     style.points = tips;
     style.innerRatio = 0.42f;
@@ -178,15 +154,15 @@ engine::Shape& Rays(RectTransform& rect, Color color, int tips) {
 // A slowly turning shine with a breathing halo behind an entry; both loops carry `id` so the
 // screen restarts and pauses them as a group.
 void AddGlow(RectTransform& entry, const std::string& id, Color color) {
-    RectTransform& glow = Pin(entry, "Glow", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {GLOW_SIDE, GLOW_SIDE});
-    RectTransform& halo = Pin(glow, "Halo", SceneUi::CENTRE, {}, {GLOW_SIDE * 0.62f, GLOW_SIDE * 0.62f});
+    RectTransform& glow = SceneUi::Pin(entry, "Glow", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {GLOW_SIDE, GLOW_SIDE});
+    RectTransform& halo = SceneUi::Pin(glow, "Halo", SceneUi::CENTRE, {}, {GLOW_SIDE * 0.62f, GLOW_SIDE * 0.62f});
     // A soft-edged light: the blurred shadow spreads the disc out.
-    AddShape(halo, engine::ShapeKind::Circle, HALO).SetShadow({0.0f, 0.0f}, 36.0f, HALO);
+    SceneUi::AddShape(halo, engine::ShapeKind::Circle, HALO).SetShadow({0.0f, 0.0f}, 36.0f, HALO);
     engine::DoScale(halo.GetTransform(), 0.82f, 0.9f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo)
         .SetId(id);
-    RectTransform& rays = Stretch(glow, "Rays");
+    RectTransform& rays = SceneUi::Stretch(glow, "Rays");
     Rays(rays, color, 10);
     Spin(rays, 6.0f, id);
 }
@@ -230,13 +206,13 @@ void RegisterSprites() {
 // ---- Backdrop ------------------------------------------------------------------------------
 
 engine::Image& BuildBackdrop(RectTransform& root) {
-    RectTransform& rect = Stretch(root, "Background");
+    RectTransform& rect = SceneUi::Stretch(root, "Background");
     engine::Image& image = SceneUi::Fill(rect, SKY_BOTTOM);
     // Nothing under the home screen takes a tap meant for it.
     image.SetRaycastTarget(true);
-    AddShape(Stretch(rect, "Sky"), engine::ShapeKind::RoundedRect, SKY_TOP)
+    SceneUi::AddShape(SceneUi::Stretch(rect, "Sky"), engine::ShapeKind::RoundedRect, SKY_TOP)
         .SetGradient(engine::GradientDirection::Vertical, SKY_BOTTOM);
-    RectTransform& rays = Pin(rect, "Rays", SceneUi::CENTRE, {0.0f, HERO_Y}, {1900.0f, 1900.0f});
+    RectTransform& rays = SceneUi::Pin(rect, "Rays", SceneUi::CENTRE, {0.0f, HERO_Y}, {1900.0f, 1900.0f});
     Rays(rays, RAYS, 18);
     Spin(rays, 90.0f);
     const std::array<std::array<float, 3>, 5> bubbles{{{-420.0f, 760.0f, 300.0f},
@@ -245,8 +221,9 @@ engine::Image& BuildBackdrop(RectTransform& root) {
                                                        {420.0f, -420.0f, 300.0f},
                                                        {-60.0f, 980.0f, 220.0f}}};
     for (const auto& bubble : bubbles) {
-        RectTransform& disc = Pin(rect, "Bubble", SceneUi::CENTRE, {bubble[0], bubble[1]}, {bubble[2], bubble[2]});
-        AddShape(disc, engine::ShapeKind::Circle, MIST);
+        RectTransform& disc =
+            SceneUi::Pin(rect, "Bubble", SceneUi::CENTRE, {bubble[0], bubble[1]}, {bubble[2], bubble[2]});
+        SceneUi::AddShape(disc, engine::ShapeKind::Circle, MIST);
     }
     // A bank of clouds behind the chests and the play button.
     const std::array<std::array<float, 3>, 7> clouds{{{-520.0f, 520.0f, 460.0f},
@@ -258,8 +235,8 @@ engine::Image& BuildBackdrop(RectTransform& root) {
                                                       {480.0f, 300.0f, 520.0f}}};
     for (std::size_t i = 0; i < clouds.size(); ++i) {
         const auto& cloud = clouds[i];
-        RectTransform& puff = Pin(rect, "Cloud", {0.5f, 0.0f}, {cloud[0], cloud[1]}, {cloud[2], cloud[2]});
-        AddShape(puff, engine::ShapeKind::Circle, i < 4 ? CLOUD : CLOUD_NEAR);
+        RectTransform& puff = SceneUi::Pin(rect, "Cloud", {0.5f, 0.0f}, {cloud[0], cloud[1]}, {cloud[2], cloud[2]});
+        SceneUi::AddShape(puff, engine::ShapeKind::Circle, i < 4 ? CLOUD : CLOUD_NEAR);
     }
     return image;
 }
@@ -268,7 +245,7 @@ engine::Image& BuildBackdrop(RectTransform& root) {
 
 void BuildCoinCounter(StateHome& home, RectTransform& safe) {
     const Vector2 centre{EDGE + COIN_OVERHANG + COIN_COUNTER_SIZE.x * 0.5f, TOP_ROW_Y};
-    RectTransform& rect = Pin(safe, "Coins", {0.0f, 1.0f}, centre, COIN_COUNTER_SIZE);
+    RectTransform& rect = SceneUi::Pin(safe, "Coins", {0.0f, 1.0f}, centre, COIN_COUNTER_SIZE);
     home.CoinQuanlity = &UiStyle::Counter(rect, "coin", "0", true);
     if (engine::Transform* icon = rect.GetTransform().Find("Icon")) {
         home.Coin = &RectTransform::Of(icon->GetGameObject());
@@ -277,7 +254,7 @@ void BuildCoinCounter(StateHome& home, RectTransform& safe) {
     auto& counter = rect.GetGameObject().AddComponent<engine::Button>();
     counter.SetTransition(engine::SelectableTransition::None);
     counter.onClick.AddListener([&home] { home.OnShopClicked(); });
-    AddPressFeedback(rect.GetGameObject());
+    PopupKit::BareFeedback(rect.GetGameObject());
     if (engine::Transform* buy = rect.GetTransform().Find("Buy")) {
         if (auto* plus = buy->GetGameObject().GetComponent<engine::Button>()) {
             plus->onClick.AddListener([&home] { home.OnShopClicked(); });
@@ -286,16 +263,16 @@ void BuildCoinCounter(StateHome& home, RectTransform& safe) {
 }
 
 void BuildSettings(StateHome& home, RectTransform& safe) {
-    RectTransform& group = Pin(safe, "TRButton", {1.0f, 1.0f}, {-EDGE - SETTINGS_SIDE * 0.5f, TOP_ROW_Y},
+    RectTransform& group = SceneUi::Pin(safe, "TRButton", {1.0f, 1.0f}, {-EDGE - SETTINGS_SIDE * 0.5f, TOP_ROW_Y},
                                {SETTINGS_SIDE, SETTINGS_SIDE});
     home.TRButton = &group.GetGameObject();
-    RectTransform& setting = Stretch(group, "ButtonSetting");
-    engine::Image& icon = AddIcon(setting, "settings", true);
+    RectTransform& setting = SceneUi::Stretch(group, "ButtonSetting");
+    engine::Image& icon = TappableIcon(setting, "settings");
     home.ImageSetting = &icon;
     auto& button = setting.GetGameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&icon);
     button.onClick.AddListener([&home] { home.OnSettingClicked(); });
-    AddPressFeedback(setting.GetGameObject());
+    PopupKit::BareFeedback(setting.GetGameObject());
 }
 
 // ---- Logo and the heap of things -----------------------------------------------------------
@@ -313,23 +290,23 @@ UITheme& AddThemed(RectTransform& rect, const std::string& defaultSprite, const 
 }
 
 void AddTwinkle(RectTransform& parent, Vector2 position, float side) {
-    RectTransform& rect = Pin(parent, "Twinkle", SceneUi::CENTRE, position, {side, side});
-    AddIcon(rect, SPARKLE_SPRITE);
+    RectTransform& rect = SceneUi::Pin(parent, "Twinkle", SceneUi::CENTRE, position, {side, side});
+    SceneUi::Icon(rect, SPARKLE_SPRITE);
     rect.GetGameObject().AddComponent<LightAnimation>();
 }
 
 void BuildLogo(RectTransform& safe) {
-    RectTransform& logo = Pin(safe, "Logo", {0.5f, 1.0f}, {0.0f, LOGO_Y}, LOGO_SIZE);
+    RectTransform& logo = SceneUi::Pin(safe, "Logo", {0.5f, 1.0f}, {0.0f, LOGO_Y}, LOGO_SIZE);
     UiStyle::Caption(logo, "Brimvale", LOGO_FONT, UiStyle::WHITE, LOGO_OUTLINE, 0.5f);
-    RectTransform& tagline = Pin(logo, "Tagline", {0.5f, 0.0f}, {0.0f, -8.0f}, {380.0f, 60.0f});
-    engine::Shape& band = AddShape(tagline, engine::ShapeKind::Capsule, UiStyle::GOLD);
+    RectTransform& tagline = SceneUi::Pin(logo, "Tagline", {0.5f, 0.0f}, {0.0f, -8.0f}, {380.0f, 60.0f});
+    engine::Shape& band = SceneUi::AddShape(tagline, engine::ShapeKind::Capsule, UiStyle::GOLD);
     band.SetGradient(engine::GradientDirection::Vertical, UiStyle::WARNING);
     band.SetBorder(4.0f, UiStyle::WHITE);
     band.SetShadow({0.0f, -5.0f}, 10.0f, UiStyle::SHADOW);
     UiStyle::Caption(tagline, "TRIPLE MATCH", 34.0f, UiStyle::WHITE, {0.62f, 0.30f, 0.02f, 1.0f}, 0.45f);
     for (float side : {-1.0f, 1.0f}) {
         RectTransform& badge =
-            Pin(logo, "ThemeBadge", {side < 0.0f ? 0.0f : 1.0f, 0.8f}, {-side * 26.0f, 0.0f}, {84.0f, 84.0f});
+            SceneUi::Pin(logo, "ThemeBadge", {side < 0.0f ? 0.0f : 1.0f, 0.8f}, {-side * 26.0f, 0.0f}, {84.0f, 84.0f});
         badge.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -side * 16.0f});
         AddThemed(badge, "star", "freeze");
     }
@@ -338,9 +315,9 @@ void BuildLogo(RectTransform& safe) {
 }
 
 void BuildHero(RectTransform& safe) {
-    RectTransform& hero = Pin(safe, "Hero", SceneUi::CENTRE, {0.0f, HERO_Y}, HERO_SIZE);
-    RectTransform& platter = Pin(hero, "Platter", SceneUi::CENTRE, {0.0f, -40.0f}, {500.0f, 300.0f});
-    engine::Shape& plate = AddShape(platter, engine::ShapeKind::Circle, PLATTER);
+    RectTransform& hero = SceneUi::Pin(safe, "Hero", SceneUi::CENTRE, {0.0f, HERO_Y}, HERO_SIZE);
+    RectTransform& platter = SceneUi::Pin(hero, "Platter", SceneUi::CENTRE, {0.0f, -40.0f}, {500.0f, 300.0f});
+    engine::Shape& plate = SceneUi::AddShape(platter, engine::ShapeKind::Circle, PLATTER);
     plate.SetBorder(8.0f, PLATTER_RIM);
     struct Piece {
         const char* sprite;
@@ -357,12 +334,13 @@ void BuildHero(RectTransform& safe) {
                                      {"magnet", {200.0f, -120.0f}, 96.0f, -20.0f}}};
     for (std::size_t i = 0; i < heap.size(); ++i) {
         const Piece& piece = heap[i];
-        RectTransform& rect = Pin(hero, piece.sprite, SceneUi::CENTRE, piece.position, {piece.side, piece.side});
+        RectTransform& rect =
+            SceneUi::Pin(hero, piece.sprite, SceneUi::CENTRE, piece.position, {piece.side, piece.side});
         rect.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, piece.degrees});
-        AddIcon(rect, piece.sprite);
+        SceneUi::Icon(rect, piece.sprite);
         Bob(rect, 12.0f + 2.0f * static_cast<float>(i % 3), 1.3f + 0.17f * static_cast<float>(i));
     }
-    RectTransform& gift = Pin(hero, "ThemeGift", SceneUi::CENTRE, {-200.0f, 150.0f}, {120.0f, 120.0f});
+    RectTransform& gift = SceneUi::Pin(hero, "ThemeGift", SceneUi::CENTRE, {-200.0f, 150.0f}, {120.0f, 120.0f});
     gift.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 12.0f});
     AddThemed(gift, "", "prize_box_red");
     AddTwinkle(hero, {-210.0f, 190.0f}, 60.0f);
@@ -371,13 +349,13 @@ void BuildHero(RectTransform& safe) {
 }
 
 void BuildSnow(RectTransform& panel) {
-    RectTransform& snow = Stretch(panel, "Snow");
+    RectTransform& snow = SceneUi::Stretch(panel, "Snow");
     for (int i = 0; i < SNOWFLAKES; ++i) {
         const float at = static_cast<float>(i);
         const float x = 0.04f + 0.92f * static_cast<float>((i * 7) % SNOWFLAKES) / static_cast<float>(SNOWFLAKES - 1);
         const float side = 34.0f + static_cast<float>((i * 5) % 4) * 10.0f;
-        RectTransform& flake = Pin(snow, "Snowflake", {x, 1.0f}, {0.0f, SNOW_START_Y}, {side, side});
-        AddIcon(flake, "freeze").SetColor({1.0f, 1.0f, 1.0f, 0.85f});
+        RectTransform& flake = SceneUi::Pin(snow, "Snowflake", {x, 1.0f}, {0.0f, SNOW_START_Y}, {side, side});
+        SceneUi::Icon(flake, "freeze").SetColor({1.0f, 1.0f, 1.0f, 0.85f});
         flake.GetGameObject().AddComponent<UIThemeParticle>();
         engine::DoAnchorPosY(flake, SNOW_END_Y, 11.0f + 1.3f * static_cast<float>(i % 5))
             .SetEase(engine::Ease::Linear)
@@ -403,19 +381,20 @@ Entry BuildEntry(RectTransform& column, const std::string& name, int row, const 
     const bool left = column.AnchorMin().x < 0.5f;
     const Vector2 position{left ? COLUMN_X : -COLUMN_X, COLUMN_FIRST_Y - COLUMN_STEP * static_cast<float>(row)};
     Entry entry;
-    entry.root = &Pin(column, name, {left ? 0.0f : 1.0f, 1.0f}, position, {ENTRY_SIDE, ENTRY_SIDE});
+    entry.root = &SceneUi::Pin(column, name, {left ? 0.0f : 1.0f, 1.0f}, position, {ENTRY_SIDE, ENTRY_SIDE});
     if (!glowId.empty()) AddGlow(*entry.root, glowId, glow);
-    entry.icon = &Pin(*entry.root, "Icon", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {ENTRY_ICON_SIDE, ENTRY_ICON_SIDE});
-    RectTransform& pill = Pin(*entry.root, "Label", {0.5f, 0.0f}, {0.0f, ENTRY_LABEL_Y}, ENTRY_LABEL_SIZE);
+    entry.icon =
+        &SceneUi::Pin(*entry.root, "Icon", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {ENTRY_ICON_SIDE, ENTRY_ICON_SIDE});
+    RectTransform& pill = SceneUi::Pin(*entry.root, "Label", {0.5f, 0.0f}, {0.0f, ENTRY_LABEL_Y}, ENTRY_LABEL_SIZE);
     entry.label = &AddPill(pill, label, ENTRY_LABEL_FONT);
     entry.button = &entry.root->GetGameObject().AddComponent<engine::Button>();
     entry.button->SetTransition(engine::SelectableTransition::None);
-    AddPressFeedback(entry.root->GetGameObject());
+    PopupKit::BareFeedback(entry.root->GetGameObject());
     return entry;
 }
 
 RectTransform& Column(RectTransform& safe, const std::string& name, bool left) {
-    RectTransform& column = Stretch(safe, name);
+    RectTransform& column = SceneUi::Stretch(safe, name);
     // Only the anchors' side matters to the entries; the column covers the safe area.
     column.SetAnchors({left ? 0.0f : 1.0f, 0.0f}, {left ? 0.0f : 1.0f, 1.0f});
     column.SetSizeDelta({0.0f, 0.0f});
@@ -429,14 +408,14 @@ void BuildEventOffer(StateHome& home, RectTransform& column) {
     entry.button->onClick.AddListener([&home] { home.OnEventClicked(); });
     const std::array<const char*, 3> chests{"chest_star_closed", "pass_chest_2_closed", "pass_chest_3_closed"};
     for (std::size_t i = 0; i < chests.size(); ++i) {
-        RectTransform& art = Stretch(*entry.icon, std::string("Event") + std::to_string(i));
-        AddIcon(art, chests[i], true);
+        RectTransform& art = SceneUi::Stretch(*entry.icon, std::string("Event") + std::to_string(i));
+        TappableIcon(art, chests[i]);
         art.GetGameObject().SetActive(i == 0);
         home.HalloweenGraphics.push_back(&art.GetGameObject());
-        RectTransform& tag = Pin(*entry.root, std::string("Sale") + std::to_string(i), {1.0f, 1.0f},
+        RectTransform& tag = SceneUi::Pin(*entry.root, std::string("Sale") + std::to_string(i), {1.0f, 1.0f},
                                  {-20.0f, -18.0f}, SALE_TAG_SIZE);
         tag.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -12.0f});
-        engine::Shape& band = AddShape(tag, engine::ShapeKind::Capsule, SALE_COLORS[i]);
+        engine::Shape& band = SceneUi::AddShape(tag, engine::ShapeKind::Capsule, SALE_COLORS[i]);
         band.SetBorder(4.0f, UiStyle::WHITE);
         band.SetShadow({0.0f, -4.0f}, 8.0f, UiStyle::SHADOW);
         UiStyle::Caption(tag, "SALE", 26.0f, UiStyle::WHITE, TEXT_OUTLINE, 0.35f);
@@ -451,19 +430,20 @@ void BuildSpecialOffer(StateHome& home, RectTransform& column) {
     home.TimeLeft = entry.label;
     home.BluePrizeBox = engine::SpriteRegistry::Find("prize_box_blue");
     home.RedPrizeBox = engine::SpriteRegistry::Find("prize_box_red");
-    home.PrizeBox = &AddIcon(*entry.icon, "prize_box_red", true);
+    home.PrizeBox = &TappableIcon(*entry.icon, "prize_box_red");
     entry.button->onClick.AddListener([&home] { home.OnSpecialClicked(); });
 }
 
 void BuildMatchPass(RectTransform& column) {
     const Vector2 position{COLUMN_X, StateHome::MATCH_PASS_Y_BELOW_SPECIAL};
-    RectTransform& holder = Pin(column, "MatchPassButton", {0.0f, 1.0f}, position, {ENTRY_SIDE, ENTRY_SIDE});
+    RectTransform& holder = SceneUi::Pin(column, "MatchPassButton", {0.0f, 1.0f}, position, {ENTRY_SIDE, ENTRY_SIDE});
     auto& pass = holder.GetGameObject().AddComponent<DavoViziz::MatchPass::MatchPassButton>();
-    RectTransform& button = Stretch(holder, "Button");
+    RectTransform& button = SceneUi::Stretch(holder, "Button");
     RectTransform& icon =
-        Pin(button, "Icon", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {ENTRY_ICON_SIDE, ENTRY_ICON_SIDE});
-    AddIcon(icon, "pass_chest_1_closed", true);
-    AddPill(Pin(button, "Label", {0.5f, 0.0f}, {0.0f, ENTRY_LABEL_Y}, ENTRY_LABEL_SIZE), "PASS", ENTRY_LABEL_FONT);
+        SceneUi::Pin(button, "Icon", SceneUi::CENTRE, {0.0f, ENTRY_ICON_Y}, {ENTRY_ICON_SIDE, ENTRY_ICON_SIDE});
+    TappableIcon(icon, "pass_chest_1_closed");
+    AddPill(SceneUi::Pin(button, "Label", {0.5f, 0.0f}, {0.0f, ENTRY_LABEL_Y}, ENTRY_LABEL_SIZE), "PASS",
+            ENTRY_LABEL_FONT);
     pass._button = &button.GetGameObject();
     // Hidden until a season runs.
     pass.SetActiveButton(false);
@@ -479,17 +459,17 @@ void BuildLeftColumn(StateHome& home, RectTransform& safe) {
 void BuildRightColumn(StateHome& home, RectTransform& safe) {
     RectTransform& column = Column(safe, "RightColumn", false);
     Entry piggy = BuildEntry(column, "ButtonPiggyBank", 0, "Piggy", StateHome::LIGHT_PIGGY_BANK, VIOLET_GLOW);
-    AddIcon(*piggy.icon, "piggy_bank", true);
+    TappableIcon(*piggy.icon, "piggy_bank");
     home.PiggyBank = piggy.icon;
     home.ButtonPiggyBank = &piggy.root->GetGameObject();
     piggy.button->onClick.AddListener([&home] { home.OnPiggyBankClicked(); });
 
     Entry ranks = BuildEntry(column, "ButtonLeaderboard", 1, "Ranks");
-    AddIcon(*ranks.icon, "leaderboard", true);
+    TappableIcon(*ranks.icon, "leaderboard");
     ranks.button->onClick.AddListener([&home] { home.OnLeaderboardClicked(); });
 
     Entry noAds = BuildEntry(column, "ButtonRemoveAd", 2, "No Ads");
-    AddIcon(*noAds.icon, "no_ads", true);
+    TappableIcon(*noAds.icon, "no_ads");
     home.ButtonRemoveAd = &noAds.root->GetGameObject();
     noAds.button->onClick.AddListener([&home] {
         home.OnClickRemoveAdHome();
@@ -518,12 +498,13 @@ struct ChestParts {
 };
 
 void BuildReadyLook(RectTransform& ready, const ChestLooks& looks) {
-    RectTransform& glow = Pin(ready, "Glow", SceneUi::CENTRE, {}, {CHEST_ICON_SIDE * 1.5f, CHEST_ICON_SIDE * 1.5f});
+    RectTransform& glow =
+        SceneUi::Pin(ready, "Glow", SceneUi::CENTRE, {}, {CHEST_ICON_SIDE * 1.5f, CHEST_ICON_SIDE * 1.5f});
     Rays(glow, looks.glow, 12);
     Spin(glow, 8.0f);
-    AddIcon(Stretch(ready, "Open"), looks.open);
-    RectTransform& tag = Pin(ready, "Tag", {0.5f, 0.0f}, {0.0f, 4.0f}, {150.0f, 50.0f});
-    engine::Shape& band = AddShape(tag, engine::ShapeKind::Capsule, UiStyle::PRIMARY_BUTTON.top);
+    SceneUi::Icon(SceneUi::Stretch(ready, "Open"), looks.open);
+    RectTransform& tag = SceneUi::Pin(ready, "Tag", {0.5f, 0.0f}, {0.0f, 4.0f}, {150.0f, 50.0f});
+    engine::Shape& band = SceneUi::AddShape(tag, engine::ShapeKind::Capsule, UiStyle::PRIMARY_BUTTON.top);
     band.SetGradient(engine::GradientDirection::Vertical, UiStyle::PRIMARY_BUTTON.bottom);
     band.SetBorder(4.0f, UiStyle::WHITE);
     band.SetShadow({0.0f, -4.0f}, 8.0f, UiStyle::SHADOW);
@@ -531,13 +512,14 @@ void BuildReadyLook(RectTransform& ready, const ChestLooks& looks) {
 }
 
 engine::Image& BuildBar(RectTransform& card, const char* fillSprite, engine::Text*& progress) {
-    RectTransform& bar = Pin(card, "Bar", {1.0f, 0.5f}, {-CHEST_BAR_SIZE.x * 0.5f - 26.0f, -34.0f}, CHEST_BAR_SIZE);
-    engine::Shape& track = AddShape(bar, engine::ShapeKind::Capsule, UiStyle::TRACK);
+    RectTransform& bar =
+        SceneUi::Pin(card, "Bar", {1.0f, 0.5f}, {-CHEST_BAR_SIZE.x * 0.5f - 26.0f, -34.0f}, CHEST_BAR_SIZE);
+    engine::Shape& track = SceneUi::AddShape(bar, engine::ShapeKind::Capsule, UiStyle::TRACK);
     track.SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.9f});
-    RectTransform& fillRect = Stretch(bar, "Fill");
+    RectTransform& fillRect = SceneUi::Stretch(bar, "Fill");
     fillRect.SetOffsetMin({CHEST_BAR_INSET, CHEST_BAR_INSET});
     fillRect.SetOffsetMax({-CHEST_BAR_INSET, -CHEST_BAR_INSET});
-    engine::Image& fill = AddIcon(fillRect, fillSprite);
+    engine::Image& fill = SceneUi::Icon(fillRect, fillSprite);
     fill.SetPreserveAspect(false);
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
@@ -549,22 +531,22 @@ engine::Image& BuildBar(RectTransform& card, const char* fillSprite, engine::Tex
 
 ChestParts BuildChestCard(RectTransform& safe, const std::string& name, float x, const ChestLooks& looks) {
     ChestParts parts;
-    RectTransform& card = Pin(safe, name, {0.5f, 0.0f}, {x, CHEST_CARD_Y}, CHEST_CARD_SIZE);
+    RectTransform& card = SceneUi::Pin(safe, name, {0.5f, 0.0f}, {x, CHEST_CARD_Y}, CHEST_CARD_SIZE);
     auto& panel = card.GetGameObject().AddComponent<engine::Shape>();
     panel.SetCornerRadius(46.0f);
     panel.SetColor(UiStyle::PANEL);
     panel.SetGradient(engine::GradientDirection::Vertical, UiStyle::PANEL_LOW);
     panel.SetBorder(6.0f, UiStyle::PANEL_RIM);
     panel.SetShadow({0.0f, -10.0f}, 20.0f, UiStyle::SHADOW);
-    RectTransform& title = Pin(card, "Title", {1.0f, 1.0f}, {-CHEST_BAR_SIZE.x * 0.5f - 26.0f, -70.0f},
+    RectTransform& title = SceneUi::Pin(card, "Title", {1.0f, 1.0f}, {-CHEST_BAR_SIZE.x * 0.5f - 26.0f, -70.0f},
                                {CHEST_BAR_SIZE.x + 20.0f, 60.0f});
     UiStyle::Caption(title, looks.title, 37.0f, UiStyle::INK, UiStyle::INK, 0.0f);
 
-    RectTransform& icon =
-        Pin(card, "Chest", {0.0f, 0.5f}, {CHEST_ICON_SIDE * 0.5f + 14.0f, 14.0f}, {CHEST_ICON_SIDE, CHEST_ICON_SIDE});
-    RectTransform& waiting = Stretch(icon, "Waiting");
-    AddIcon(waiting, looks.closed);
-    RectTransform& ready = Stretch(icon, "Ready");
+    RectTransform& icon = SceneUi::Pin(card, "Chest", {0.0f, 0.5f}, {CHEST_ICON_SIDE * 0.5f + 14.0f, 14.0f},
+                                       {CHEST_ICON_SIDE, CHEST_ICON_SIDE});
+    RectTransform& waiting = SceneUi::Stretch(icon, "Waiting");
+    SceneUi::Icon(waiting, looks.closed);
+    RectTransform& ready = SceneUi::Stretch(icon, "Ready");
     BuildReadyLook(ready, looks);
     parts.icon = &icon;
     parts.waiting = &waiting.GetGameObject();
@@ -577,7 +559,7 @@ ChestParts BuildChestCard(RectTransform& safe, const std::string& name, float x,
     engine::ColorBlock colors = parts.button->Colors();
     colors.disabledColor = NO_TINT;
     parts.button->SetColors(colors);
-    AddPressFeedback(card.GetGameObject());
+    PopupKit::BareFeedback(card.GetGameObject());
     return parts;
 }
 
@@ -606,16 +588,14 @@ void BuildChests(StateHome& home, RectTransform& safe) {
 }
 
 void BuildLevelAndPlay(StateHome& home, RectTransform& safe) {
-    RectTransform& level = Pin(safe, "Level", {0.5f, 0.0f}, {0.0f, LEVEL_Y}, LEVEL_SIZE);
+    RectTransform& level = SceneUi::Pin(safe, "Level", {0.5f, 0.0f}, {0.0f, LEVEL_Y}, LEVEL_SIZE);
     UiStyle::Ribbon(level, "LEVEL 1", UiStyle::BLUE_RIBBON);
     // The scene is not active while it is built, so its objects count as inactive here.
     home.TextLevel = level.GetGameObject().GetComponentInChildren<engine::Text>(true);
 
-    RectTransform& play = Pin(safe, "ButtonPlay", {0.5f, 0.0f}, {0.0f, PLAY_Y}, PLAY_SIZE);
-    StyledButton& button = UiStyle::Button(play, ButtonKind::Primary, "PLAY");
+    RectTransform& play = SceneUi::Pin(safe, "ButtonPlay", {0.5f, 0.0f}, {0.0f, PLAY_Y}, PLAY_SIZE);
+    StyledButton& button = PopupKit::Button(play, ButtonKind::Primary, "PLAY");
     button.onClick.AddListener([&home] { home.OnPlayClicked(); });
-    auto& feedback = play.GetGameObject().AddComponent<GButton>();
-    feedback.isScale = false;
     // A slow breath draws the eye to the one thing to press.
     engine::DoScale(play.GetTransform(), 1.04f, 0.8f)
         .SetEase(engine::Ease::InOutSine)
@@ -623,7 +603,7 @@ void BuildLevelAndPlay(StateHome& home, RectTransform& safe) {
 }
 
 RectTransform& BuildCoinLayer(RectTransform& root) {
-    RectTransform& layer = Stretch(root, "CoinLayer");
+    RectTransform& layer = SceneUi::Stretch(root, "CoinLayer");
     auto& canvas = layer.GetGameObject().AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(COIN_LAYER_SORTING);
@@ -642,9 +622,9 @@ StateHome& BuildHome(engine::Scene& scene) {
     auto& home = root.GetGameObject().AddComponent<StateHome>();
     home._canvasGroup = &root.GetGameObject().AddComponent<engine::CanvasGroup>();
     home.background = &BuildBackdrop(root);
-    RectTransform& panel = Stretch(root, "Panel");
+    RectTransform& panel = SceneUi::Stretch(root, "Panel");
     home.moveablePanel = &panel;
-    RectTransform& safe = Stretch(panel, "SafeArea");
+    RectTransform& safe = SceneUi::Stretch(panel, "SafeArea");
     safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
 
     BuildHero(safe);

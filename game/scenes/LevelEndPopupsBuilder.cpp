@@ -17,16 +17,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/CoinBurst.h"
-#include "game/screens/GButton.h"
 #include "game/screens/StateClear.h"
 #include "game/screens/StateNewPack.h"
 #include "game/screens/StateNewPackProgress.h"
@@ -39,9 +38,6 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-// Canvas units of the 1080 x 1920 reference. The bottom strip stays free for the banner.
-constexpr float BANNER_ROOM = 170.0f;
-constexpr Color BACKDROP{0.09f, 0.12f, 0.34f, 1.0f};
 constexpr Color INK_OUTLINE{0.12f, 0.08f, 0.22f, 1.0f};
 constexpr Color GOLD_RIM{0.62f, 0.30f, 0.02f, 1.0f};
 constexpr Color CARD{0.96f, 0.86f, 0.70f, 1.0f};
@@ -114,73 +110,25 @@ constexpr int PREVIEW_COLUMNS = 4;
 
 // ---- Shared pieces -----------------------------------------------------------------------
 
-RectTransform& Pin(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, anchor, position, size);
-}
-
-engine::Shape& AddShape(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
-}
-
-engine::Image& AddIcon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Text& AddLabel(RectTransform& parent, const std::string& name, Vector2 position, Vector2 size,
                        const std::string& text, float fontSize) {
-    RectTransform& rect = Pin(parent, name, TOP, position, size);
+    RectTransform& rect = SceneUi::Pin(parent, name, TOP, position, size);
     return UiStyle::Caption(rect, text, fontSize, UiStyle::INK, UiStyle::INK, 0.0f);
 }
 
 // A button of the kit with the game's press feedback.
 StyledButton& AddButton(RectTransform& parent, const std::string& name, Vector2 position, Vector2 size, ButtonKind kind,
                         const std::string& caption, const std::string& icon = "") {
-    RectTransform& rect = Pin(parent, name, TOP, position, size);
-    StyledButton& button = UiStyle::Button(rect, kind, caption, icon);
-    rect.GetGameObject().AddComponent<GButton>();
-    return button;
+    RectTransform& rect = SceneUi::Pin(parent, name, TOP, position, size);
+    return PopupKit::Button(rect, kind, caption, icon);
 }
 
-engine::Text* CaptionOf(StyledButton& button) {
-    engine::Transform* face = button.GetTransform().Find("Face");
-    engine::Transform* caption = face ? face->Find("Caption") : nullptr;
-    return caption ? caption->GetGameObject().GetComponent<engine::Text>() : nullptr;
-}
-
-template <typename Screen>
-Screen& AddPopup(ScreenSet& set, const std::string& name) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(set.scene, name, ScreenBuilders::POPUP_SORTING);
-    auto& screen = canvas.GetGameObject().AddComponent<Screen>();
-    set.popups.push_back(&screen);
-    return screen;
-}
-
-// The backdrop, the safe area above the banner strip and the panel with its ribbon; returns
-// the panel's content area. These popups end a level, so they have no close button.
+// The frame and the panel with its ribbon; returns the panel's content area. These popups end a
+// level, so they have no close button.
 RectTransform& BuildFrame(GameState& screen, Vector2 panelSize, const std::string& title, const RibbonLook& ribbon) {
-    RectTransform& root = RectTransform::Of(screen.GetGameObject());
-    screen._canvasGroup = &root.GetGameObject().AddComponent<engine::CanvasGroup>();
-    RectTransform& backdrop = SceneUi::Stretch(root.GetTransform(), "Background");
-    screen.background = &SceneUi::Fill(backdrop, BACKDROP);
-    // The backdrop takes the touches meant for what lies below.
-    screen.background->SetRaycastTarget(true);
-
-    RectTransform& safe = SceneUi::Stretch(root.GetTransform(), "SafeArea");
-    safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& room = SceneUi::Stretch(safe.GetTransform(), "Room");
-    room.SetOffsetMin({0.0f, BANNER_ROOM});
-    RectTransform& panel = Pin(room, "Panel", SceneUi::CENTRE, {}, panelSize);
-    screen.moveablePanel = &panel;
+    RectTransform& panel = PopupKit::Panel(screen, PopupKit::Frame(screen), {}, panelSize);
     RectTransform& content = UiStyle::Popup(panel, title, ribbon);
-    if (engine::Transform* close = panel.GetTransform().Find("Close")) close->GetGameObject().SetActive(false);
+    PopupKit::HideClose(panel);
     return content;
 }
 
@@ -191,14 +139,14 @@ struct Glow {
 
 // A soft light and a ring of rays behind a prize.
 Glow AddGlow(RectTransform& parent, const std::string& name, Vector2 position, float side) {
-    RectTransform& rayRect = Pin(parent, name + "Rays", TOP, position, {side, side});
-    engine::Shape& star = AddShape(rayRect, engine::ShapeKind::Star, RAYS);
+    RectTransform& rayRect = SceneUi::Pin(parent, name + "Rays", TOP, position, {side, side});
+    engine::Shape& star = SceneUi::AddShape(rayRect, engine::ShapeKind::Star, RAYS);
     engine::ShapeStyle style = star.Style();
     style.points = 14;
     style.innerRatio = 0.42f;
     star.SetStyle(style);
-    RectTransform& glowRect = Pin(parent, name + "Glow", TOP, position, {side * 0.62f, side * 0.62f});
-    engine::Shape& disc = AddShape(glowRect, engine::ShapeKind::Circle, GLOW);
+    RectTransform& glowRect = SceneUi::Pin(parent, name + "Glow", TOP, position, {side * 0.62f, side * 0.62f});
+    engine::Shape& disc = SceneUi::AddShape(glowRect, engine::ShapeKind::Circle, GLOW);
     disc.SetShadow({}, side * 0.16f, GLOW);
     return {&rayRect, &glowRect};
 }
@@ -206,7 +154,7 @@ Glow AddGlow(RectTransform& parent, const std::string& name, Vector2 position, f
 // A filled image in the look of the kit's bars: a capsule with a gloss, cut off at its fill.
 engine::Image& AddFilledBar(RectTransform& rect, const BarLook& look) {
     const Vector2 size = rect.Size();
-    AddShape(rect, engine::ShapeKind::Capsule, UiStyle::TRACK).SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.9f});
+    SceneUi::AddShape(rect, engine::ShapeKind::Capsule, UiStyle::TRACK).SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.9f});
     RectTransform& fillRect = SceneUi::Stretch(rect.GetTransform(), "Fill");
     constexpr float INSET = 6.0f;
     fillRect.SetOffsetMin({INSET, INSET});
@@ -276,12 +224,13 @@ const BandLook& LookOf(int multiplier) {
 // The bands, their labels and the needle; returns the needle.
 RectTransform& BuildMultiplierBar(RectTransform& content, const StateStarMultiple& screen) {
     const float width = screen.Limit.y - screen.Limit.x;
-    RectTransform& frame = Pin(content, "MultiplierBar", TOP, {0.0f, BAR_Y}, {width + 2.0f * BAR_RIM, BAR_HEIGHT});
-    engine::Shape& rim = AddShape(frame, engine::ShapeKind::RoundedRect, UiStyle::PANEL_EDGE);
+    RectTransform& frame =
+        SceneUi::Pin(content, "MultiplierBar", TOP, {0.0f, BAR_Y}, {width + 2.0f * BAR_RIM, BAR_HEIGHT});
+    engine::Shape& rim = SceneUi::AddShape(frame, engine::ShapeKind::RoundedRect, UiStyle::PANEL_EDGE);
     rim.SetCornerRadius(28.0f);
     rim.SetShadow({0.0f, -6.0f}, 12.0f, UiStyle::SHADOW);
 
-    RectTransform& bar = Pin(frame, "Bands", SceneUi::CENTRE, {}, {width, BAR_HEIGHT - 2.0f * BAR_RIM});
+    RectTransform& bar = SceneUi::Pin(frame, "Bands", SceneUi::CENTRE, {}, {width, BAR_HEIGHT - 2.0f * BAR_RIM});
     const auto& bands = StateStarMultiple::BANDS;
     float start = 0.0f;
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -290,7 +239,7 @@ RectTransform& BuildMultiplierBar(RectTransform& content, const StateStarMultipl
         band.SetAnchors({start, 0.0f}, {bands[i].upTo, 1.0f});
         band.SetSizeDelta({});
         const BandLook& look = LookOf(bands[i].multiplier);
-        engine::Shape& face = AddShape(band, engine::ShapeKind::RoundedRect, look.top);
+        engine::Shape& face = SceneUi::AddShape(band, engine::ShapeKind::RoundedRect, look.top);
         face.SetGradient(engine::GradientDirection::Vertical, look.bottom);
         // Only the bar's two ends are rounded.
         const float outer = 22.0f;
@@ -301,12 +250,12 @@ RectTransform& BuildMultiplierBar(RectTransform& content, const StateStarMultipl
         start = bands[i].upTo;
     }
 
-    RectTransform& needle = Pin(frame, "Indicator", SceneUi::CENTRE, {screen.MoveLimit.x, 0.0f}, NEEDLE_SIZE);
-    RectTransform& line = Pin(needle, "Line", SceneUi::CENTRE, {0.0f, -6.0f}, {10.0f, BAR_HEIGHT + 16.0f});
-    AddShape(line, engine::ShapeKind::Capsule, UiStyle::WHITE).SetBorder(3.0f, INK_OUTLINE);
-    RectTransform& tip = Pin(needle, "Tip", TOP, {0.0f, -14.0f}, {NEEDLE_SIZE.x, 40.0f});
+    RectTransform& needle = SceneUi::Pin(frame, "Indicator", SceneUi::CENTRE, {screen.MoveLimit.x, 0.0f}, NEEDLE_SIZE);
+    RectTransform& line = SceneUi::Pin(needle, "Line", SceneUi::CENTRE, {0.0f, -6.0f}, {10.0f, BAR_HEIGHT + 16.0f});
+    SceneUi::AddShape(line, engine::ShapeKind::Capsule, UiStyle::WHITE).SetBorder(3.0f, INK_OUTLINE);
+    RectTransform& tip = SceneUi::Pin(needle, "Tip", TOP, {0.0f, -14.0f}, {NEEDLE_SIZE.x, 40.0f});
     tip.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
-    engine::Shape& arrow = AddShape(tip, engine::ShapeKind::Triangle, UiStyle::WHITE);
+    engine::Shape& arrow = SceneUi::AddShape(tip, engine::ShapeKind::Triangle, UiStyle::WHITE);
     arrow.SetBorder(4.0f, INK_OUTLINE);
     arrow.SetShadow({0.0f, -4.0f}, 6.0f, UiStyle::SHADOW);
     return needle;
@@ -314,17 +263,17 @@ RectTransform& BuildMultiplierBar(RectTransform& content, const StateStarMultipl
 
 void AddStarMultiple(ScreenSet& set) {
     EnsureStarSheet();
-    auto& screen = AddPopup<StateStarMultiple>(set, "StarMultiple");
+    auto& screen = PopupKit::AddScreen<StateStarMultiple>(set, "StarMultiple");
     RectTransform& content = BuildFrame(screen, STAR_PANEL, "Bonus Stars", UiStyle::RED_RIBBON);
 
     const Glow glow = AddGlow(content, "Light", {0.0f, STAR_TEXT_Y}, LIGHT_SIDE);
     AddLightTweens(*glow.rays, *glow.light);
 
-    RectTransform& stars = Pin(content, "StarQuanlity", TOP, {0.0f, STAR_TEXT_Y}, {640.0f, 170.0f});
+    RectTransform& stars = SceneUi::Pin(content, "StarQuanlity", TOP, {0.0f, STAR_TEXT_Y}, {640.0f, 170.0f});
     screen.TextStarQuanlity = &UiStyle::Caption(stars, StateStarMultiple::StarText(0), STAR_TEXT_SIZE, UiStyle::WHITE,
                                                 GOLD_RIM, 0.5f);
     screen.TextStarQuanlity->SetSpriteSheet(STAR_SHEET);
-    screen.StarTargetl = &Pin(content, "StarTarget", SceneUi::CENTRE, {}, {});
+    screen.StarTargetl = &SceneUi::Pin(content, "StarTarget", SceneUi::CENTRE, {}, {});
     screen.StarTemplate = CoinBurst::IconTemplate("star");
 
     AddLabel(content, "Hint", {0.0f, -380.0f}, {780.0f, 64.0f}, "Watch a video to multiply your stars!", 40.0f);
@@ -336,7 +285,7 @@ void AddStarMultiple(ScreenSet& set) {
     multiple.SetInteractable(false);
     multiple.onClick.AddListener([&screen] { screen.OnMultipleClaimClicked(); });
     screen.ButtonMultiple = &multiple;
-    screen.TextMultiple = CaptionOf(multiple);
+    screen.TextMultiple = SceneUi::CaptionOf(RectTransform::Of(multiple.GetGameObject()));
 
     StyledButton& claim =
         AddButton(content, "ButtonClaim", {0.0f, -830.0f}, {380.0f, 116.0f}, ButtonKind::Secondary, "Claim");
@@ -346,8 +295,8 @@ void AddStarMultiple(ScreenSet& set) {
 // ---- Level cleared -----------------------------------------------------------------------
 
 void BuildPackCard(StateClear& screen, RectTransform& content) {
-    RectTransform& card = Pin(content, "NewPackPart", TOP, {0.0f, PACK_CARD_Y}, PACK_CARD);
-    engine::Shape& back = AddShape(card, engine::ShapeKind::RoundedRect, CARD);
+    RectTransform& card = SceneUi::Pin(content, "NewPackPart", TOP, {0.0f, PACK_CARD_Y}, PACK_CARD);
+    engine::Shape& back = SceneUi::AddShape(card, engine::ShapeKind::RoundedRect, CARD);
     back.SetCornerRadius(36.0f);
     back.SetGradient(engine::GradientDirection::Vertical, CARD_LOW);
     back.SetBorder(5.0f, UiStyle::PANEL_RIM);
@@ -356,41 +305,41 @@ void BuildPackCard(StateClear& screen, RectTransform& content) {
 
     RectTransform& hasPack = SceneUi::Stretch(card.GetTransform(), "HasPackToUnlockPart");
     screen.HasPackToUnlockPart = &hasPack.GetGameObject();
-    AddIcon(Pin(hasPack, "Icon", {0.0f, 0.5f}, {120.0f, 0.0f}, {180.0f, 180.0f}), "prize_box_blue");
-    RectTransform& title = Pin(hasPack, "Title", {0.0f, 1.0f}, {480.0f, -62.0f}, {500.0f, 70.0f});
+    SceneUi::Icon(SceneUi::Pin(hasPack, "Icon", {0.0f, 0.5f}, {120.0f, 0.0f}, {180.0f, 180.0f}), "prize_box_blue");
+    RectTransform& title = SceneUi::Pin(hasPack, "Title", {0.0f, 1.0f}, {480.0f, -62.0f}, {500.0f, 70.0f});
     UiStyle::Caption(title, "New objects coming!", 44.0f, UiStyle::INK, UiStyle::INK, 0.0f);
-    RectTransform& bar = Pin(hasPack, "Progress", {0.0f, 0.0f}, {480.0f, 70.0f}, PACK_BAR);
+    RectTransform& bar = SceneUi::Pin(hasPack, "Progress", {0.0f, 0.0f}, {480.0f, 70.0f}, PACK_BAR);
     screen.ProgressImage = &AddFilledBar(bar, UiStyle::GOLD_BAR);
     screen.ProgressText = &AddPercentText(bar);
 
     RectTransform& noPack = SceneUi::Stretch(card.GetTransform(), "NoPackToUnlockPart");
     screen.NoPackToUnlockPart = &noPack.GetGameObject();
-    AddIcon(Pin(noPack, "Icon", {0.0f, 0.5f}, {120.0f, 0.0f}, {150.0f, 150.0f}), "check");
-    RectTransform& done = Pin(noPack, "Title", {0.0f, 0.5f}, {470.0f, 0.0f}, {520.0f, 120.0f});
+    SceneUi::Icon(SceneUi::Pin(noPack, "Icon", {0.0f, 0.5f}, {120.0f, 0.0f}, {150.0f, 150.0f}), "check");
+    RectTransform& done = SceneUi::Pin(noPack, "Title", {0.0f, 0.5f}, {470.0f, 0.0f}, {520.0f, 120.0f});
     UiStyle::Caption(done, "Every pack is unlocked!", 46.0f, UiStyle::INK, UiStyle::INK, 0.0f);
     noPack.GetGameObject().SetActive(false);
 }
 
 void BuildRewardNotice(StateClear& screen, RectTransform& content) {
-    RectTransform& notice = Pin(content, "TextReward", TOP, {60.0f, NEXT_Y}, {600.0f, 150.0f});
+    RectTransform& notice = SceneUi::Pin(content, "TextReward", TOP, {60.0f, NEXT_Y}, {600.0f, 150.0f});
     engine::Text& text = UiStyle::Caption(notice, "A chest is ready!\nOpen it at home.", 48.0f, UiStyle::INK,
                                           UiStyle::INK, 0.0f);
     text.SetWordWrap(true);
-    RectTransform& icon = Pin(RectTransform::Of(text.GetGameObject()), "Chest", {0.0f, 0.5f}, {-40.0f, 0.0f},
+    RectTransform& icon = SceneUi::Pin(RectTransform::Of(text.GetGameObject()), "Chest", {0.0f, 0.5f}, {-40.0f, 0.0f},
                               {150.0f, 150.0f});
-    AddIcon(icon, "chest_level_closed");
+    SceneUi::Icon(icon, "chest_level_closed");
     screen.TextReward = &text;
     text.GetGameObject().SetActive(false);
 }
 
 void AddClear(ScreenSet& set) {
-    auto& screen = AddPopup<StateClear>(set, "Clear");
+    auto& screen = PopupKit::AddScreen<StateClear>(set, "Clear");
     RectTransform& content = BuildFrame(screen, CLEAR_PANEL, "Level Complete!", UiStyle::RED_RIBBON);
 
     AddGlow(content, "Light", {0.0f, -120.0f}, 420.0f);
     for (const Decoration& star : CLEAR_STARS) {
-        RectTransform& rect = Pin(content, "Star", TOP, star.position, {star.side, star.side});
-        AddIcon(rect, "star");
+        RectTransform& rect = SceneUi::Pin(content, "Star", TOP, star.position, {star.side, star.side});
+        SceneUi::Icon(rect, "star");
         rect.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, star.tilt});
     }
 
@@ -410,11 +359,11 @@ void AddClear(ScreenSet& set) {
 // ---- Pack progress -----------------------------------------------------------------------
 
 void AddNewPackProgress(ScreenSet& set) {
-    auto& screen = AddPopup<StateNewPackProgress>(set, "NewPackProgress");
+    auto& screen = PopupKit::AddScreen<StateNewPackProgress>(set, "NewPackProgress");
     RectTransform& content = BuildFrame(screen, PROGRESS_PANEL, "New Pack!", UiStyle::BLUE_RIBBON);
 
     AddGlow(content, "Light", {0.0f, -170.0f}, 440.0f);
-    AddIcon(Pin(content, "Prize", TOP, {0.0f, -170.0f}, {270.0f, 270.0f}), "prize_box_red");
+    SceneUi::Icon(SceneUi::Pin(content, "Prize", TOP, {0.0f, -170.0f}, {270.0f, 270.0f}), "prize_box_red");
     AddLabel(content, "Title", {0.0f, -370.0f}, {780.0f, 70.0f}, "New objects are on their way!", 46.0f);
 
     RectTransform& holder = RectTransform::Create("ProgressParent", content.GetTransform());
@@ -422,13 +371,13 @@ void AddNewPackProgress(ScreenSet& set) {
     holder.SetPivot({0.5f, 1.0f});
     holder.SetAnchoredPosition({0.0f, PROGRESS_HOLDER_TOP});
     holder.SetSizeDelta(StateNewPackProgress::HOLDER_OPEN_SIZE);
-    engine::Shape& card = AddShape(holder, engine::ShapeKind::RoundedRect, CARD);
+    engine::Shape& card = SceneUi::AddShape(holder, engine::ShapeKind::RoundedRect, CARD);
     card.SetCornerRadius(30.0f);
     card.SetGradient(engine::GradientDirection::Vertical, CARD_LOW);
     card.SetBorder(5.0f, UiStyle::PANEL_RIM);
     screen.ProgressParent = &holder;
 
-    RectTransform& bar = Pin(holder, "Bar", SceneUi::CENTRE, {}, PROGRESS_BAR);
+    RectTransform& bar = SceneUi::Pin(holder, "Bar", SceneUi::CENTRE, {}, PROGRESS_BAR);
     screen.ProgressCvg = &bar.GetGameObject().AddComponent<engine::CanvasGroup>();
     screen.ProgressImage = &AddFilledBar(bar, UiStyle::GREEN_BAR);
     screen.ProgressText = &AddPercentText(bar);
@@ -473,7 +422,7 @@ PreviewStage BuildPreviewStage(engine::Scene& scene, const std::shared_ptr<engin
 
 void AddPreviewImage(RectTransform& content, const std::shared_ptr<engine::RenderTexture>& target) {
     AddGlow(content, "Light", {0.0f, PREVIEW_Y}, PREVIEW_SIZE.y * 1.05f);
-    RectTransform& rect = Pin(content, "Preview", TOP, {0.0f, PREVIEW_Y}, PREVIEW_SIZE);
+    RectTransform& rect = SceneUi::Pin(content, "Preview", TOP, {0.0f, PREVIEW_Y}, PREVIEW_SIZE);
     auto& image = rect.GetGameObject().AddComponent<engine::RawImage>();
     image.SetRaycastTarget(false);
     image.SetTextureSource([target] {
@@ -484,7 +433,7 @@ void AddPreviewImage(RectTransform& content, const std::shared_ptr<engine::Rende
 }
 
 void AddNewPack(ScreenSet& set) {
-    auto& screen = AddPopup<StateNewPack>(set, "NewPack");
+    auto& screen = PopupKit::AddScreen<StateNewPack>(set, "NewPack");
     RectTransform& content = BuildFrame(screen, NEW_PACK_PANEL, "New Objects!", UiStyle::BLUE_RIBBON);
 
     auto target = std::make_shared<engine::RenderTexture>(static_cast<int>(PREVIEW_SIZE.x * PREVIEW_RESOLUTION),

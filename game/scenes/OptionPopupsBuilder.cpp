@@ -4,22 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/StyledButton.h"
 #include "game/content/ui/UiStyle.h"
 #include "game/levels/Constant.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ScreenBuilders.h"
 #include "game/screens/ButtonMusic.h"
 #include "game/screens/ButtonSound.h"
 #include "game/screens/ButtonVibrate.h"
-#include "game/screens/GButton.h"
 #include "game/screens/StatePause.h"
 #include "game/screens/StateRating.h"
 #include "game/screens/StateSetting.h"
@@ -32,8 +30,9 @@ using engine::Vector2;
 
 // Canvas units of the 1080 x 1920 reference.
 constexpr float PANEL_WIDTH = 900.0f;
-// Panels sit a little above the middle, clear of the banner strip at the bottom.
-constexpr float PANEL_RISE = 70.0f;
+// Panels sit a little above the middle of the safe area; the frame's room starts above the
+// banner strip.
+constexpr float PANEL_Y = 70.0f - PopupKit::BANNER_STRIP * 0.5f;
 constexpr float TILE_SIDE = 176.0f;
 // The switch images take their sprites' natural size; every tile icon matches them.
 constexpr float TILE_ICON_SIDE = 100.0f;
@@ -44,25 +43,13 @@ constexpr float MAIN_BUTTON_HEIGHT = 168.0f;
 constexpr float SIDE_BUTTON_HEIGHT = 140.0f;
 constexpr float GAP = 34.0f;
 
-// The dimmed game behind an open popup. Its image's alpha is set when a screen enters, so the
-// dimming lives on a canvas group around it.
-constexpr Color DIM{0.05f, 0.04f, 0.16f, 1.0f};
-constexpr float DIM_STRENGTH = 0.62f;
 constexpr Color CARD{0.96f, 0.86f, 0.68f, 1.0f};
 constexpr Color SOFT_INK{0.34f, 0.22f, 0.16f, 0.62f};
 
 struct Frame {
     RectTransform& content;
-    engine::Button* close = nullptr;
+    RectTransform& panel;
 };
-
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A rect of `size` whose top edge sits `top` below the top of `parent`, centred across it
 // and moved `x` sideways.
@@ -75,14 +62,10 @@ RectTransform& Row(RectTransform& parent, const std::string& name, float top, fl
     return rect;
 }
 
-GButton& AddFeedback(engine::Button& button) { return button.GetGameObject().AddComponent<GButton>(); }
-
 StyledButton& Wide(RectTransform& content, const std::string& name, float top, float height, ButtonKind kind,
                    const std::string& caption, const std::string& icon = "") {
     RectTransform& rect = Row(content, name, top, 0.0f, {WIDE_BUTTON_WIDTH, height});
-    StyledButton& button = UiStyle::Button(rect, kind, caption, icon);
-    AddFeedback(button);
-    return button;
+    return PopupKit::Button(rect, kind, caption, icon);
 }
 
 struct Tile {
@@ -95,12 +78,11 @@ Tile AddTile(RectTransform& content, const std::string& name, float top, float x
              const std::string& caption) {
     RectTransform& rect = Row(content, name, top, x, {TILE_SIDE, TILE_SIDE});
     Tile tile;
-    tile.button = &UiStyle::Button(rect, ButtonKind::Secondary, "");
-    AddFeedback(*tile.button);
+    tile.button = &PopupKit::Button(rect, ButtonKind::Secondary, "");
     engine::Transform* face = rect.GetTransform().Find("Face");
     RectTransform& iconRect = SceneUi::Pin(face ? *face : rect.GetTransform(), "Icon", SceneUi::CENTRE,
                                            {0.0f, StyledButton::LIP * 0.5f}, {TILE_ICON_SIDE, TILE_ICON_SIDE});
-    tile.icon = &Icon(iconRect, icon);
+    tile.icon = &SceneUi::Icon(iconRect, icon);
     RectTransform& label =
         Row(content, name + "Caption", top + TILE_SIDE + 6.0f, x, {TILE_SIDE + 40.0f, TILE_CAPTION_HEIGHT});
     UiStyle::Caption(label, caption, TILE_CAPTION_SIZE, UiStyle::INK, UiStyle::INK, 0.0f);
@@ -115,42 +97,11 @@ std::vector<float> Spread(int count, float width) {
     return xs;
 }
 
-// The screen's canvas with its fading group, the dimmed backdrop (it also stops taps reaching
-// what lies below) and the popup panel inside the safe area.
-Frame BuildFrame(ScreenSet& set, GameState& screen, const std::string& title, float panelHeight,
-                 const RibbonLook& ribbon) {
-    RectTransform& canvas = RectTransform::Of(screen.GetGameObject());
-    screen._canvasGroup = &canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
-
-    RectTransform& dim = SceneUi::Stretch(canvas.GetTransform(), "Background");
-    dim.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(DIM_STRENGTH);
-    screen.background = &SceneUi::Fill(dim, DIM);
-    screen.background->SetRaycastTarget(true);
-
-    RectTransform& safe = SceneUi::Stretch(canvas.GetTransform(), "SafeArea");
-    safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& panel =
-        SceneUi::Pin(safe.GetTransform(), "Panel", SceneUi::CENTRE, {0.0f, PANEL_RISE}, {PANEL_WIDTH, panelHeight});
-    screen.moveablePanel = &panel;
-    RectTransform& content = UiStyle::Popup(panel, title, ribbon);
-    Frame frame{content};
-    if (engine::Transform* close = panel.GetTransform().Find("Close")) {
-        frame.close = close->GetGameObject().GetComponent<engine::Button>();
-        // The cross has no face of its own: it shrinks instead.
-        if (frame.close) {
-            GButton& feedback = AddFeedback(*frame.close);
-            feedback.isShadowLike = false;
-            feedback.isScale = true;
-        }
-    }
-    set.popups.push_back(&screen);
-    return frame;
-}
-
-template <typename T>
-T& AddScreen(ScreenSet& set, const std::string& name) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(set.scene, name, ScreenBuilders::POPUP_SORTING);
-    return canvas.GetGameObject().AddComponent<T>();
+// The frame and the popup panel; the kit's close cross is wired by each popup.
+Frame BuildFrame(GameState& screen, const std::string& title, float panelHeight, const RibbonLook& ribbon) {
+    RectTransform& room = PopupKit::Frame(screen);
+    RectTransform& panel = PopupKit::Panel(screen, room, {0.0f, PANEL_Y}, {PANEL_WIDTH, panelHeight});
+    return {UiStyle::Popup(panel, title, ribbon), panel};
 }
 
 template <typename T>
@@ -163,9 +114,9 @@ void SetSwitchSprites(T& screen) {
 
 void BuildPause(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 1010.0f;
-    auto& pause = AddScreen<StatePause>(set, StatePause::NAME);
-    Frame frame = BuildFrame(set, pause, "Paused", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
-    if (frame.close) frame.close->onClick.AddListener([&pause] { pause.OnCloseClicked(); });
+    auto& pause = PopupKit::AddScreen<StatePause>(set, StatePause::NAME);
+    Frame frame = BuildFrame(pause, "Paused", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
+    PopupKit::WireClose(frame.panel, [&pause] { pause.OnCloseClicked(); });
     SetSwitchSprites(pause);
 
     RectTransform& content = frame.content;
@@ -217,9 +168,7 @@ float BuildIdCard(StateSetting& setting, RectTransform& content, float top) {
     back.SetBorder(4.0f, UiStyle::PANEL_RIM);
     auto& button = card.GetGameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&back);
-    GButton& feedback = AddFeedback(button);
-    feedback.isShadowLike = false;
-    feedback.isScale = true;
+    PopupKit::BareFeedback(card.GetGameObject());
     button.onClick.AddListener([&setting] { setting.OnCopyClicked(); });
 
     RectTransform& id = SceneUi::Stretch(card.GetTransform(), "PlayerId");
@@ -230,7 +179,7 @@ float BuildIdCard(StateSetting& setting, RectTransform& content, float top) {
     setting._textPlayerID->SetAlignment(engine::TextAnchor::MiddleLeft);
     RectTransform& icon = SceneUi::Pin(card.GetTransform(), "Copy", {1.0f, 0.5f}, {-ICON_ROOM * 0.5f - 4.0f, 0.0f},
                                        {TILE_ICON_SIDE * 0.86f, TILE_ICON_SIDE * 0.86f});
-    Icon(icon, "copy");
+    SceneUi::Icon(icon, "copy");
 
     RectTransform& hint = Row(content, "TapToCopy", top + CARD_SIZE.y + 8.0f, 0.0f, {CARD_SIZE.x, HINT_HEIGHT});
     setting._textTapToCopy = &UiStyle::Caption(hint, "", 36.0f, UiStyle::SECONDARY, UiStyle::SECONDARY, 0.0f);
@@ -239,9 +188,9 @@ float BuildIdCard(StateSetting& setting, RectTransform& content, float top) {
 
 void BuildSetting(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 980.0f;
-    auto& setting = AddScreen<StateSetting>(set, StateSetting::NAME);
-    Frame frame = BuildFrame(set, setting, "Settings", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
-    if (frame.close) frame.close->onClick.AddListener([&setting] { setting.OnCloseClicked(); });
+    auto& setting = PopupKit::AddScreen<StateSetting>(set, StateSetting::NAME);
+    Frame frame = BuildFrame(setting, "Settings", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
+    PopupKit::WireClose(frame.panel, [&setting] { setting.OnCloseClicked(); });
     SetSwitchSprites(setting);
 
     RectTransform& content = frame.content;
@@ -278,9 +227,9 @@ void BuildSetting(ScreenSet& set) {
 void BuildRating(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 860.0f;
     constexpr float STAR_SIDE = 130.0f;
-    auto& rating = AddScreen<StateRating>(set, StateRating::NAME);
-    Frame frame = BuildFrame(set, rating, "Rate Us", PANEL_HEIGHT, UiStyle::RED_RIBBON);
-    if (frame.close) frame.close->onClick.AddListener([&rating] { rating.OnCloseClicked(); });
+    auto& rating = PopupKit::AddScreen<StateRating>(set, StateRating::NAME);
+    Frame frame = BuildFrame(rating, "Rate Us", PANEL_HEIGHT, UiStyle::RED_RIBBON);
+    PopupKit::WireClose(frame.panel, [&rating] { rating.OnCloseClicked(); });
 
     RectTransform& content = frame.content;
     // Five stars on a gentle arch, the middle one largest.
@@ -289,7 +238,7 @@ void BuildRating(ScreenSet& set) {
         const float lift = 26.0f * (2.0f - spot * spot * 0.5f);
         const float side = STAR_SIDE * (spot == 0.0f ? 1.25f : 1.0f);
         RectTransform& star = Row(content, "Star", 90.0f - lift, spot * (STAR_SIDE + 14.0f), {side, side});
-        Icon(star, "star");
+        SceneUi::Icon(star, "star");
     }
     RectTransform& ask = Row(content, "Question", 250.0f, 0.0f, {WIDE_BUTTON_WIDTH + 60.0f, 80.0f});
     UiStyle::Caption(ask, "Enjoying " + std::string(Constant::PRODUCT_NAME) + "?", 60.0f, UiStyle::INK, UiStyle::INK,

@@ -5,19 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/UiStyle.h"
 #include "game/meta/ButtonGrayScale.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/meta/StatePiggyBank.h"
 #include "game/meta/StatePiggyBankAnimation.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/CoinBurst.h"
 #include "game/screens/GButton.h"
@@ -28,10 +26,6 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-// Canvas units of the 1080 x 1920 reference. The bottom strip is kept for the banner.
-constexpr float BANNER_STRIP = 170.0f;
-constexpr float DIM_ALPHA = 0.8f;
-constexpr Color DIM{0.06f, 0.04f, 0.18f, 1.0f};
 constexpr Color GLOW{1.0f, 0.95f, 0.62f, 0.5f};
 constexpr Color HALO{1.0f, 0.88f, 0.45f, 0.35f};
 constexpr Color TEXT_OUTLINE{0.12f, 0.06f, 0.24f, 1.0f};
@@ -72,38 +66,11 @@ constexpr Vector2 RIGHT_BORDER{640.0f, 360.0f};
 constexpr Vector2 LEFT_BORDER{-680.0f, -60.0f};
 constexpr Vector2 OUTSIDE_PB{40.0f, 30.0f};
 
-RectTransform& Centred(RectTransform& parent, const std::string& name, Vector2 position, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, SceneUi::CENTRE, position, size);
-}
-
-RectTransform& FromTop(RectTransform& parent, const std::string& name, float y, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, {0.5f, 1.0f}, {0.0f, y}, size);
-}
-
-RectTransform& FromBottom(RectTransform& parent, const std::string& name, float y, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, {0.5f, 0.0f}, {0.0f, y}, size);
-}
-
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Shape& AddShape(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
-}
-
 // A soft halo and rays behind a prize, filling the rect.
 void Glow(RectTransform& rect) {
-    AddShape(Centred(rect, "Halo", {}, rect.SizeDelta() * 0.62f), engine::ShapeKind::Circle, HALO);
-    engine::Shape& rays = AddShape(SceneUi::Stretch(rect.GetTransform(), "Rays"), engine::ShapeKind::Star, GLOW);
+    SceneUi::AddShape(SceneUi::Centred(rect, "Halo", {}, rect.SizeDelta() * 0.62f), engine::ShapeKind::Circle, HALO);
+    engine::Shape& rays =
+        SceneUi::AddShape(SceneUi::Stretch(rect.GetTransform(), "Rays"), engine::ShapeKind::Star, GLOW);
     engine::ShapeStyle style = rays.Style();
     style.points = 12;
     style.innerRatio = 0.5f;
@@ -111,64 +78,25 @@ void Glow(RectTransform& rect) {
     rays.SetStyle(style);
 }
 
-engine::Text& Message(RectTransform& rect, const std::string& text, float size) {
-    engine::Text& label = UiStyle::Caption(rect, text, size, UiStyle::INK, UiStyle::INK, 0.0f);
-    label.SetLineSpacing(1.1f);
-    return label;
-}
-
-// The screen's canvas with the screen on it, a dimmed backdrop that takes the taps behind it,
-// and a panel inside the safe area above the banner strip.
-template <typename Screen>
-Screen& Frame(engine::Scene& scene, const std::string& name, Vector2 panelSize, float panelY, RectTransform*& panel) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(scene, name, ScreenBuilders::POPUP_SORTING);
-    auto& screen = canvas.GetGameObject().AddComponent<Screen>();
-    screen._canvasGroup = &canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
-
-    RectTransform& dim = SceneUi::Stretch(canvas.GetTransform(), "Dim");
-    dim.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(DIM_ALPHA);
-    RectTransform& backdrop = SceneUi::Stretch(dim.GetTransform(), "Background");
-    screen.background = &SceneUi::Fill(backdrop, DIM);
-    screen.background->SetRaycastTarget(true);
-
-    RectTransform& safe = SceneUi::Stretch(canvas.GetTransform(), "SafeArea");
-    safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& body = SceneUi::Stretch(safe.GetTransform(), "Body");
-    body.SetOffsetMin({0.0f, BANNER_STRIP});
-    panel = &Centred(body, "Panel", {0.0f, panelY}, panelSize);
-    screen.moveablePanel = panel;
-    return screen;
-}
-
-// The popup's close icon: it shrinks while pressed, having no face to sink.
-engine::Button& WireClose(RectTransform& popup) {
-    engine::GameObject& object = popup.GetTransform().Find("Close")->GetGameObject();
-    auto& feedback = object.AddComponent<GButton>();
-    feedback.isShadowLike = false;
-    feedback.isScale = true;
-    return *object.GetComponent<engine::Button>();
-}
-
 void BuildBankTop(StatePiggyBank& screen, RectTransform& content) {
-    Glow(FromTop(content, "Glow", BANK_ICON_Y, {BANK_ICON * 1.5f, BANK_ICON * 1.5f}));
-    Icon(FromTop(content, "Bank", BANK_ICON_Y, {BANK_ICON, BANK_ICON}), "piggy_bank");
+    Glow(SceneUi::FromTop(content, "Glow", BANK_ICON_Y, {BANK_ICON * 1.5f, BANK_ICON * 1.5f}));
+    SceneUi::Icon(SceneUi::FromTop(content, "Bank", BANK_ICON_Y, {BANK_ICON, BANK_ICON}), "piggy_bank");
 
-    RectTransform& amount = FromTop(content, "Amount", AMOUNT_Y, AMOUNT);
+    RectTransform& amount = SceneUi::FromTop(content, "Amount", AMOUNT_Y, AMOUNT);
     screen.QuantityText = &UiStyle::Counter(amount, "coin", "0", false);
 
-    RectTransform& bar = FromTop(content, "Progress", BAR_Y, BAR);
+    RectTransform& bar = SceneUi::FromTop(content, "Progress", BAR_Y, BAR);
     screen.ProgressImage = &UiStyle::ProgressBar(bar, 0.0f, UiStyle::GOLD_BAR);
     screen.ProgressLabel = &UiStyle::Caption(bar, PiggyBankController::ProgressText(), BAR.y * 0.56f,
                                              UiStyle::WHITE, TEXT_OUTLINE, 0.5f);
 
-    RectTransform& message = FromTop(content, "Content", MESSAGE_Y, MESSAGE);
-    screen.Content = &Message(message, StatePiggyBank::MESSAGE_SAVE_MORE, 44.0f);
+    RectTransform& message = SceneUi::FromTop(content, "Content", MESSAGE_Y, MESSAGE);
+    screen.Content = &PopupKit::Message(message, StatePiggyBank::MESSAGE_SAVE_MORE, 44.0f);
 }
 
 void BuildBreakButton(StatePiggyBank& screen, RectTransform& content) {
-    RectTransform& rect = FromBottom(content, "IAPPiggyBank", BREAK_BUTTON_Y, BREAK_BUTTON);
-    StyledButton& button = UiStyle::Button(rect, ButtonKind::Primary, "Break", "coin");
-    rect.GetGameObject().AddComponent<GButton>();
+    RectTransform& rect = SceneUi::FromBottom(content, "IAPPiggyBank", BREAK_BUTTON_Y, BREAK_BUTTON);
+    StyledButton& button = PopupKit::Button(rect, ButtonKind::Primary, "Break", "coin");
     button.onClick.AddListener([&screen] { screen.OnPurchasePiggyBank(); });
     screen.IAPPiggyBank = &button;
     screen._ButtonGrayScale = &rect.GetGameObject().AddComponent<ButtonGrayScale>();
@@ -176,7 +104,7 @@ void BuildBreakButton(StatePiggyBank& screen, RectTransform& content) {
     screen._TextPrice = caption->GetGameObject().GetComponent<engine::Text>();
 
     // Over the break button, catching the taps it refuses while the bank cannot be broken.
-    RectTransform& fake = FromBottom(content, "FakeButton", BREAK_BUTTON_Y, BREAK_BUTTON);
+    RectTransform& fake = SceneUi::FromBottom(content, "FakeButton", BREAK_BUTTON_Y, BREAK_BUTTON);
     SceneUi::Fill(fake, Color::Clear()).SetRaycastTarget(true);
     auto& fakeButton = fake.GetGameObject().AddComponent<engine::Button>();
     // The greyed button below is what shows; the overlay itself has nothing to move.
@@ -184,7 +112,7 @@ void BuildBreakButton(StatePiggyBank& screen, RectTransform& content) {
     fakeButton.onClick.AddListener([&screen] { screen.OnFakeButtonClicked(); });
     screen.FakeButton = &fake.GetGameObject();
 
-    RectTransform& hint = FromBottom(content, "Instruction", INSTRUCTION_Y, INSTRUCTION);
+    RectTransform& hint = SceneUi::FromBottom(content, "Instruction", INSTRUCTION_Y, INSTRUCTION);
     screen.InstructionRect = &hint;
     screen.InstructionText = &UiStyle::Caption(hint, "Save 300 golds to break it!", 48.0f, HINT_COLOUR, TEXT_OUTLINE, 0.5f);
     screen.instructionTextOriginalAnchorPos = {hint.AnchoredPosition().x, hint.AnchoredPosition().y, 0.0f};
@@ -194,10 +122,10 @@ void BuildBreakButton(StatePiggyBank& screen, RectTransform& content) {
 }
 
 StatePiggyBank& AddBankPopup(engine::Scene& scene) {
-    RectTransform* panel = nullptr;
-    auto& screen = Frame<StatePiggyBank>(scene, "StatePiggyBank", BANK_PANEL, BANK_PANEL_Y, panel);
-    RectTransform& content = UiStyle::Popup(*panel, "Piggy Bank", PINK_RIBBON);
-    WireClose(*panel).onClick.AddListener([&screen] { screen.OnCloseClicked(); });
+    auto& screen = PopupKit::AddPopup<StatePiggyBank>(scene, "StatePiggyBank", {0.0f, BANK_PANEL_Y}, BANK_PANEL);
+    RectTransform& panel = *screen.moveablePanel;
+    RectTransform& content = UiStyle::Popup(panel, "Piggy Bank", PINK_RIBBON);
+    PopupKit::WireClose(panel, [&screen] { screen.OnCloseClicked(); });
     BuildBankTop(screen, content);
     BuildBreakButton(screen, content);
     return screen;
@@ -206,39 +134,40 @@ StatePiggyBank& AddBankPopup(engine::Scene& scene) {
 // The pig: its back image, the coins' layer, and its front, the same image cut below its
 // back, so coins vanish into it. Both pulse about the pig's centre.
 void BuildPig(StatePiggyBankAnimation& screen, RectTransform& panel) {
-    RectTransform& pig = Centred(panel, "Pig", {0.0f, PIG_Y}, {PIG, PIG});
-    Glow(Centred(pig, "Glow", {}, {PIG * 1.25f, PIG * 1.25f}));
-    RectTransform& back = Centred(pig, "Back", {}, {PIG, PIG});
-    Icon(back, "piggy_bank");
+    RectTransform& pig = SceneUi::Centred(panel, "Pig", {0.0f, PIG_Y}, {PIG, PIG});
+    Glow(SceneUi::Centred(pig, "Glow", {}, {PIG * 1.25f, PIG * 1.25f}));
+    RectTransform& back = SceneUi::Centred(pig, "Back", {}, {PIG, PIG});
+    SceneUi::Icon(back, "piggy_bank");
     screen.Back = &back;
 
     RectTransform& coins = SceneUi::Stretch(pig.GetTransform(), "Coins");
     screen.CoinEffectParent = &coins.GetTransform();
 
     const float frontHeight = PIG * PIG_BACK;
-    RectTransform& front = Centred(pig, "Front", {}, {PIG, frontHeight});
+    RectTransform& front = SceneUi::Centred(pig, "Front", {}, {PIG, frontHeight});
     front.SetPivot({0.5f, PIG * 0.5f / frontHeight});
     front.SetAnchoredPosition({0.0f, 0.0f});
     front.GetGameObject().AddComponent<engine::RectMask2D>();
-    Icon(SceneUi::Pin(front.GetTransform(), "Body", front.Pivot(), {0.0f, 0.0f}, {PIG, PIG}), "piggy_bank");
+    SceneUi::Icon(SceneUi::Pin(front.GetTransform(), "Body", front.Pivot(), {0.0f, 0.0f}, {PIG, PIG}), "piggy_bank");
     screen.Front = &front;
 
     const float slotY = PIG * (PIG_BACK - 0.5f);
-    screen.InsidePB = &Centred(pig, "InsidePB", {SLOT_X, slotY - SLOT_DEPTH}, {10.0f, 10.0f}).GetTransform();
-    screen.OutsidePB = &Centred(pig, "OutsidePB", {OUTSIDE_PB.x, slotY + OUTSIDE_PB.y}, {10.0f, 10.0f}).GetTransform();
-    screen.RightBorder = &Centred(pig, "RightBorder", RIGHT_BORDER, {10.0f, 10.0f}).GetTransform();
-    screen.LeftBorder = &Centred(pig, "LeftBorder", LEFT_BORDER, {10.0f, 10.0f}).GetTransform();
+    screen.InsidePB = &SceneUi::Centred(pig, "InsidePB", {SLOT_X, slotY - SLOT_DEPTH}, {10.0f, 10.0f}).GetTransform();
+    screen.OutsidePB =
+        &SceneUi::Centred(pig, "OutsidePB", {OUTSIDE_PB.x, slotY + OUTSIDE_PB.y}, {10.0f, 10.0f}).GetTransform();
+    screen.RightBorder = &SceneUi::Centred(pig, "RightBorder", RIGHT_BORDER, {10.0f, 10.0f}).GetTransform();
+    screen.LeftBorder = &SceneUi::Centred(pig, "LeftBorder", LEFT_BORDER, {10.0f, 10.0f}).GetTransform();
 }
 
 StatePiggyBankAnimation& AddDepositPopup(engine::Scene& scene) {
-    RectTransform* panel = nullptr;
-    auto& screen = Frame<StatePiggyBankAnimation>(scene, "StatePiggyBankAnimation", DEPOSIT_PANEL, 0.0f, panel);
-    UiStyle::Ribbon(FromTop(*panel, "Ribbon", DEPOSIT_RIBBON_Y, DEPOSIT_RIBBON), "Piggy Bank", PINK_RIBBON);
-    RectTransform& amount = FromTop(*panel, "CoinTextHolder", DEPOSIT_AMOUNT_Y, AMOUNT);
+    auto& screen = PopupKit::AddPopup<StatePiggyBankAnimation>(scene, "StatePiggyBankAnimation", {}, DEPOSIT_PANEL);
+    RectTransform& panel = *screen.moveablePanel;
+    UiStyle::Ribbon(SceneUi::FromTop(panel, "Ribbon", DEPOSIT_RIBBON_Y, DEPOSIT_RIBBON), "Piggy Bank", PINK_RIBBON);
+    RectTransform& amount = SceneUi::FromTop(panel, "CoinTextHolder", DEPOSIT_AMOUNT_Y, AMOUNT);
     screen.CoinTextHolder = &amount;
     screen.PiggyQuantity = &UiStyle::Counter(amount, "coin", "0", false);
-    BuildPig(screen, *panel);
-    RectTransform& caption = Centred(*panel, "Caption", {0.0f, DEPOSIT_CAPTION_Y}, {900.0f, 140.0f});
+    BuildPig(screen, panel);
+    RectTransform& caption = SceneUi::Centred(panel, "Caption", {0.0f, DEPOSIT_CAPTION_Y}, {900.0f, 140.0f});
     screen.CaptionText = &UiStyle::Caption(caption, StatePiggyBankAnimation::DEPOSIT_CAPTION, 56.0f, UiStyle::WHITE,
                                            TEXT_OUTLINE, 0.5f);
     screen.Coin = CoinBurst::IconTemplate("coin");

@@ -12,12 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -32,9 +30,9 @@
 #include "game/meta/SpecialOfferController.h"
 #include "game/meta/StateEventOffer.h"
 #include "game/meta/StateSpecialOffer.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/CoinBurst.h"
-#include "game/screens/GButton.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/ShopBundle.h"
 #include "game/screens/ShopPack.h"
@@ -49,7 +47,6 @@ using engine::Vector2;
 using Action = std::function<void()>;
 
 // Canvas units of the 1080 x 1920 reference.
-constexpr float BANNER_STRIP = 170.0f;
 constexpr float SHOP_WIDTH = 980.0f;
 constexpr float SHOP_TOP = 200.0f;
 constexpr Vector2 COUNTER_SIZE{380.0f, 92.0f};
@@ -76,7 +73,6 @@ constexpr Vector2 TIME_PILL_SIZE{420.0f, 76.0f};
 
 constexpr Color SHOP_BACKDROP{0.30f, 0.48f, 0.93f, 1.0f};
 constexpr Color SHOP_BACKDROP_LOW{0.52f, 0.40f, 0.90f, 1.0f};
-constexpr Color OFFER_BACKDROP{0.10f, 0.09f, 0.28f, 1.0f};
 constexpr Color SUBTLE_INK{0.34f, 0.22f, 0.16f, 0.72f};
 constexpr Color TEXT_OUTLINE{0.06f, 0.06f, 0.2f, 1.0f};
 constexpr Color SPARKLE{1.0f, 0.97f, 0.72f, 1.0f};
@@ -98,22 +94,6 @@ constexpr std::array<std::array<int, 3>, 6> PILE_ROWS{{{1, 0, 0}, {2, 0, 0}, {2,
 
 // ---- Small pieces of the kit -------------------------------------------------------------
 
-RectTransform& Pin(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    return SceneUi::Pin(parent.GetTransform(), name, anchor, position, size);
-}
-
-RectTransform& Stretch(RectTransform& parent, const std::string& name) {
-    return SceneUi::Stretch(parent.GetTransform(), name);
-}
-
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::Shape& Panel(RectTransform& rect, const RowLook& look, float radius, float border) {
     auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
     shape.SetKind(engine::ShapeKind::RoundedRect);
@@ -128,7 +108,7 @@ engine::Shape& Panel(RectTransform& rect, const RowLook& look, float radius, flo
 
 engine::Text& Label(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                     const std::string& text, float fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
-    RectTransform& rect = Pin(parent, name, anchor, position, size);
+    RectTransform& rect = SceneUi::Pin(parent, name, anchor, position, size);
     engine::Text& label = UiStyle::Caption(rect, text, fontSize, color, color, 0.0f);
     label.SetAlignment(alignment);
     return label;
@@ -136,47 +116,27 @@ engine::Text& Label(RectTransform& parent, const std::string& name, Vector2 anch
 
 StyledButton& MakeButton(RectTransform& rect, ButtonKind kind, const std::string& caption, Action onClick,
                          const std::string& icon = "") {
-    StyledButton& button = UiStyle::Button(rect, kind, caption, icon);
-    button.GetGameObject().AddComponent<GButton>();
+    StyledButton& button = PopupKit::Button(rect, kind, caption, icon);
     button.onClick.AddListener(std::move(onClick));
     return button;
 }
 
 StyledButton& BuyButton(RectTransform& row, Action onClick) {
-    RectTransform& rect = Pin(row, "Buy", {1.0f, 0.5f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 0.0f}, BUY_SIZE);
+    RectTransform& rect = SceneUi::Pin(row, "Buy", {1.0f, 0.5f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 0.0f}, BUY_SIZE);
     return MakeButton(rect, ButtonKind::Primary, "BUY", std::move(onClick));
-}
-
-RectTransform& FaceOf(RectTransform& button) {
-    engine::Transform* face = button.GetTransform().Find("Face");
-    return face ? RectTransform::Of(face->GetGameObject()) : button;
-}
-
-engine::Text* CaptionOf(RectTransform& button) {
-    engine::Transform* caption = FaceOf(button).GetTransform().Find("Caption");
-    return caption ? caption->GetGameObject().GetComponent<engine::Text>() : nullptr;
-}
-
-// The kit's popup frame has a close button of its own.
-void WireClose(RectTransform& frame, Action onClick) {
-    engine::Transform* close = frame.GetTransform().Find("Close");
-    if (!close) return;
-    engine::GameObject& object = close->GetGameObject();
-    object.AddComponent<GButton>();
-    if (auto* button = object.GetComponent<engine::Button>()) button->onClick.AddListener(std::move(onClick));
 }
 
 // A dark capsule with a clock and the count-down text.
 engine::Text& TimePill(RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform& pill = Pin(parent, "TimeLeft", anchor, position, size);
+    RectTransform& pill = SceneUi::Pin(parent, "TimeLeft", anchor, position, size);
     auto& shape = pill.GetGameObject().AddComponent<engine::Shape>();
     shape.SetKind(engine::ShapeKind::Capsule);
     shape.SetColor(UiStyle::PILL);
     shape.SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.4f});
     shape.SetRaycastTarget(false);
     const float side = size.y * 1.25f;
-    Icon(Pin(pill, "Clock", {0.0f, 0.5f}, {side * 0.3f, 0.0f}, {side, side}), "clock");
-    RectTransform& textRect = Stretch(pill, "Text");
+    SceneUi::Icon(SceneUi::Pin(pill, "Clock", {0.0f, 0.5f}, {side * 0.3f, 0.0f}, {side, side}), "clock");
+    RectTransform& textRect = SceneUi::Stretch(pill, "Text");
     textRect.SetOffsetMin({side * 0.8f, 0.0f});
     textRect.SetOffsetMax({-size.y * 0.4f, 0.0f});
     return UiStyle::Caption(textRect, "00:00:00", size.y * 0.58f, UiStyle::WHITE, TEXT_OUTLINE, 0.4f);
@@ -194,7 +154,7 @@ void CoinPile(RectTransform& area, int coins, float side) {
         for (int i = 0; i < count; ++i) {
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * side * 0.62f;
             const float y = bottom + rise * static_cast<float>(level);
-            Icon(Pin(area, "Coin", SceneUi::CENTRE, {x, y}, {side, side}), "coin");
+            SceneUi::Icon(SceneUi::Pin(area, "Coin", SceneUi::CENTRE, {x, y}, {side, side}), "coin");
         }
     }
 }
@@ -212,9 +172,10 @@ BoosterTexts BoosterRow(RectTransform& parent, Vector2 anchor, Vector2 left) {
     std::array<engine::Text*, 4> texts{};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const Vector2 centre{left.x + CHIP_SIZE.x * (static_cast<float>(i) + 0.5f), left.y};
-        RectTransform& chip = Pin(parent, icons[i], anchor, centre, CHIP_SIZE);
-        Icon(Pin(chip, "Icon", {0.0f, 0.5f}, {CHIP_SIZE.y * 0.5f, 0.0f}, {CHIP_SIZE.y, CHIP_SIZE.y}), icons[i]);
-        RectTransform& count = Stretch(chip, "Count");
+        RectTransform& chip = SceneUi::Pin(parent, icons[i], anchor, centre, CHIP_SIZE);
+        SceneUi::Icon(SceneUi::Pin(chip, "Icon", {0.0f, 0.5f}, {CHIP_SIZE.y * 0.5f, 0.0f}, {CHIP_SIZE.y, CHIP_SIZE.y}),
+                      icons[i]);
+        RectTransform& count = SceneUi::Stretch(chip, "Count");
         count.SetOffsetMin({CHIP_SIZE.y * 0.86f, 0.0f});
         texts[i] = &UiStyle::Caption(count, "x0", CHIP_SIZE.y * 0.44f, UiStyle::INK, UiStyle::INK, 0.0f);
         texts[i]->SetAlignment(TextAnchor::MiddleLeft);
@@ -224,9 +185,9 @@ BoosterTexts BoosterRow(RectTransform& parent, Vector2 anchor, Vector2 left) {
 
 // A coin icon and the amount beside it.
 engine::Text& CoinAmount(RectTransform& parent, Vector2 anchor, Vector2 position, float height, int coins) {
-    RectTransform& group = Pin(parent, "Coins", anchor, position, {height * 4.2f, height});
-    Icon(Pin(group, "Icon", {0.0f, 0.5f}, {height * 0.5f, 0.0f}, {height, height}), "coin");
-    RectTransform& amount = Stretch(group, "Amount");
+    RectTransform& group = SceneUi::Pin(parent, "Coins", anchor, position, {height * 4.2f, height});
+    SceneUi::Icon(SceneUi::Pin(group, "Icon", {0.0f, 0.5f}, {height * 0.5f, 0.0f}, {height, height}), "coin");
+    RectTransform& amount = SceneUi::Stretch(group, "Amount");
     amount.SetOffsetMin({height * 1.15f, 0.0f});
     engine::Text& text = UiStyle::Caption(amount, std::to_string(coins), height * 0.8f, UiStyle::GOLD,
                                           UiStyle::PANEL_EDGE, 0.5f);
@@ -237,7 +198,7 @@ engine::Text& CoinAmount(RectTransform& parent, Vector2 anchor, Vector2 position
 void AddSparkles(RectTransform& around, std::vector<LightEffectNoLoop*>& effects) {
     const Vector2 spots[] = {{-56.0f, 46.0f}, {52.0f, 50.0f}, {-62.0f, -40.0f}, {58.0f, -44.0f}};
     for (Vector2 spot : spots) {
-        RectTransform& rect = Pin(around, "Sparkle", SceneUi::CENTRE, spot, {SPARKLE_SIDE, SPARKLE_SIDE});
+        RectTransform& rect = SceneUi::Pin(around, "Sparkle", SceneUi::CENTRE, spot, {SPARKLE_SIDE, SPARKLE_SIDE});
         auto& star = rect.GetGameObject().AddComponent<engine::Shape>();
         star.SetKind(engine::ShapeKind::Star);
         star.SetColor(SPARKLE);
@@ -254,24 +215,6 @@ void AddSparkles(RectTransform& around, std::vector<LightEffectNoLoop*>& effects
     }
 }
 
-// A screen's canvas with its backdrop, fading group and the safe, banner-free panel.
-template <typename Screen>
-Screen& MakeScreen(engine::Scene& scene, const std::string& name, Color backdrop) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(scene, name, ScreenBuilders::POPUP_SORTING);
-    auto& screen = canvas.GetGameObject().AddComponent<Screen>();
-    screen._canvasGroup = &canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
-    RectTransform& backdropRect = Stretch(canvas, "Background");
-    screen.background = &SceneUi::Fill(backdropRect, backdrop);
-    // Taps on the backdrop stay in the popup.
-    screen.background->SetRaycastTarget(true);
-    RectTransform& safeArea = Stretch(canvas, "SafeArea");
-    safeArea.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& panel = Stretch(safeArea, "Panel");
-    panel.SetOffsetMin({0.0f, BANNER_STRIP});
-    screen.moveablePanel = &panel;
-    return screen;
-}
-
 // ---- The coin shop -------------------------------------------------------------------------
 
 RectTransform& Row(RectTransform& list, const std::string& name, float height, const RowLook& look) {
@@ -282,7 +225,7 @@ RectTransform& Row(RectTransform& list, const std::string& name, float height, c
 }
 
 RectTransform& PileArea(RectTransform& row, int coins) {
-    RectTransform& area = Pin(row, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, 0.0f}, PILE_AREA);
+    RectTransform& area = SceneUi::Pin(row, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, 0.0f}, PILE_AREA);
     CoinPile(area, coins, PILE_COIN);
     return area;
 }
@@ -307,30 +250,32 @@ void AddFreeRow(StateShop& shop, RectTransform& list) {
     ShopPack& pack = CoinRow(list, "PackFree", 1, Constant::FREE_COIN, "Free every 6 hours");
     RectTransform& row = RectTransform::Of(pack.GetGameObject());
     StyledButton& button = BuyButton(row, [&shop] { shop.OnFreeClicked(); });
-    if (engine::Text* caption = CaptionOf(RectTransform::Of(button.GetGameObject()))) caption->SetText(StateShop::FREE_TEXT);
+    if (engine::Text* caption = SceneUi::CaptionOf(RectTransform::Of(button.GetGameObject())))
+        caption->SetText(StateShop::FREE_TEXT);
     pack.Buy = &button;
     shop.PackFree = &pack;
     shop.FreeReward = &button;
-    shop.FreeCoinTimeText = CaptionOf(RectTransform::Of(button.GetGameObject()));
+    shop.FreeCoinTimeText = SceneUi::CaptionOf(RectTransform::Of(button.GetGameObject()));
 }
 
 void AddVideoRow(StateShop& shop, RectTransform& list) {
     ShopPack& pack = CoinRow(list, "PackVideo", 1, Constant::VIDEO_COIN, "Watch a video");
     RectTransform& row = RectTransform::Of(pack.GetGameObject());
-    RectTransform& rect = Pin(row, "Watch", {1.0f, 0.5f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 0.0f}, BUY_SIZE);
+    RectTransform& rect = SceneUi::Pin(row, "Watch", {1.0f, 0.5f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 0.0f}, BUY_SIZE);
     StyledButton& button = MakeButton(rect, ButtonKind::Secondary, "", [&shop] { shop.OnVideoClicked(); });
-    RectTransform& face = FaceOf(rect);
+    RectTransform& face = SceneUi::FaceOf(rect);
     const float height = BUY_SIZE.y - StyledButton::LIP;
-    RectTransform& watch = Stretch(face, "VideoImage");
-    Icon(Pin(watch, "Play", {0.0f, 0.5f}, {height * 0.55f, 0.0f}, {height * 0.62f, height * 0.62f}), "play");
-    RectTransform& free = Stretch(watch, "Free");
+    RectTransform& watch = SceneUi::Stretch(face, "VideoImage");
+    SceneUi::Icon(SceneUi::Pin(watch, "Play", {0.0f, 0.5f}, {height * 0.55f, 0.0f}, {height * 0.62f, height * 0.62f}),
+                  "play");
+    RectTransform& free = SceneUi::Stretch(watch, "Free");
     free.SetOffsetMin({height * 0.85f, 0.0f});
     free.SetOffsetMax({-height * 0.2f, 0.0f});
     UiStyle::Caption(free, "FREE", height * 0.4f, UiStyle::WHITE, UiStyle::SECONDARY_BUTTON.rim, 0.5f);
-    RectTransform& timeRect = Stretch(face, "VideoTimeText");
+    RectTransform& timeRect = SceneUi::Stretch(face, "VideoTimeText");
     shop.VideoTimeText = &UiStyle::Caption(timeRect, "00:00:00", height * 0.4f, UiStyle::WHITE, TEXT_OUTLINE, 0.45f);
     shop.VideoTimeText->GetGameObject().SetActive(false);
-    RectTransform& badge = Pin(rect, "Badge", {1.0f, 1.0f}, {-10.0f, -8.0f}, {BADGE_SIDE, BADGE_SIDE});
+    RectTransform& badge = SceneUi::Pin(rect, "Badge", {1.0f, 1.0f}, {-10.0f, -8.0f}, {BADGE_SIDE, BADGE_SIDE});
     shop.VideoCoinCount = &UiStyle::Badge(badge, Constant::VIDEO_COIN_PER_DAY);
     shop.VideoBadge = &badge.GetGameObject();
     shop.VideoImage = &watch.GetGameObject();
@@ -344,7 +289,7 @@ ShopBundle& BundleRow(RectTransform& list, const std::string& name, const std::s
     auto& bundle = row.GetGameObject().AddComponent<ShopBundle>();
     bundle.Name = &Label(row, "Name", {0.0f, 1.0f}, {ROW_EDGE + 230.0f, -42.0f}, {460.0f, 56.0f}, title, 44.0f,
                          UiStyle::INK);
-    RectTransform& area = Pin(row, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, -16.0f}, PILE_AREA);
+    RectTransform& area = SceneUi::Pin(row, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, -16.0f}, PILE_AREA);
     CoinPile(area, pile, PILE_COIN);
     const float left = ROW_EDGE * 2.0f + PILE_AREA.x;
     bundle.Coin = &CoinAmount(row, {0.0f, 0.5f}, {left + 140.0f, 8.0f}, 58.0f, 0);
@@ -360,15 +305,15 @@ ShopBundle& BundleRow(RectTransform& list, const std::string& name, const std::s
 ShopBundle& SpecialRow(StateShop& shop, RectTransform& list, const std::string& name, bool noAds, Action onBuy) {
     RectTransform& row = Row(list, name, SPECIAL_ROW_HEIGHT, noAds ? BLUE_ROW : GOLD_ROW);
     auto& bundle = row.GetGameObject().AddComponent<ShopBundle>();
-    RectTransform& ribbon = Pin(row, "Ribbon", {0.5f, 1.0f}, {0.0f, -54.0f}, {540.0f, 84.0f});
+    RectTransform& ribbon = SceneUi::Pin(row, "Ribbon", {0.5f, 1.0f}, {0.0f, -54.0f}, {540.0f, 84.0f});
     UiStyle::Ribbon(ribbon, noAds ? "NO ADS BUNDLE" : "BEGINNER BUNDLE", noAds ? UiStyle::BLUE_RIBBON : UiStyle::RED_RIBBON);
     shop.TimeLefts.push_back(&TimePill(row, {0.5f, 1.0f}, {0.0f, -134.0f}, {320.0f, 58.0f}));
-    Icon(Pin(row, "Box", {0.0f, 0.5f}, {ROW_EDGE + 75.0f, -66.0f}, {150.0f, 150.0f}),
+    SceneUi::Icon(SceneUi::Pin(row, "Box", {0.0f, 0.5f}, {ROW_EDGE + 75.0f, -66.0f}, {150.0f, 150.0f}),
          noAds ? "prize_box_blue" : "prize_box_red");
     const float left = ROW_EDGE * 2.0f + 150.0f;
     bundle.Coin = &CoinAmount(row, {0.0f, 0.5f}, {left + 150.0f, -24.0f}, 64.0f, Constant::SPECIAL_COIN);
     if (noAds) {
-        Icon(Pin(row, "NoAds", {0.0f, 0.5f}, {left + 34.0f, -112.0f}, {76.0f, 76.0f}), "no_ads");
+        SceneUi::Icon(SceneUi::Pin(row, "NoAds", {0.0f, 0.5f}, {left + 34.0f, -112.0f}, {76.0f, 76.0f}), "no_ads");
         Label(row, "NoAdsText", {0.0f, 0.5f}, {left + 200.0f, -112.0f}, {240.0f, 60.0f}, "No ads", 44.0f, UiStyle::INK);
     } else {
         const BoosterTexts boosters = BoosterRow(row, {0.0f, 0.5f}, {left - 20.0f, -112.0f});
@@ -377,7 +322,8 @@ ShopBundle& SpecialRow(StateShop& shop, RectTransform& list, const std::string& 
         bundle.Magnet = boosters.magnet;
         bundle.ExtraTime = boosters.extraTime;
     }
-    RectTransform& buy = Pin(row, "Buy", {1.0f, 0.0f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 36.0f + BUY_SIZE.y * 0.5f}, BUY_SIZE);
+    RectTransform& buy =
+        SceneUi::Pin(row, "Buy", {1.0f, 0.0f}, {-ROW_EDGE - BUY_SIZE.x * 0.5f, 36.0f + BUY_SIZE.y * 0.5f}, BUY_SIZE);
     bundle.Buy = &MakeButton(buy, ButtonKind::Primary, "BUY", std::move(onBuy));
     return bundle;
 }
@@ -385,7 +331,8 @@ ShopBundle& SpecialRow(StateShop& shop, RectTransform& list, const std::string& 
 ShopBundle& NoAdRow(StateShop& shop, RectTransform& list) {
     RectTransform& row = Row(list, "NoAd", NO_ADS_ROW_HEIGHT, BLUE_ROW);
     auto& bundle = row.GetGameObject().AddComponent<ShopBundle>();
-    Icon(Pin(row, "Icon", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, 0.0f}, {140.0f, 140.0f}), "no_ads");
+    SceneUi::Icon(SceneUi::Pin(row, "Icon", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, 0.0f}, {140.0f, 140.0f}),
+                  "no_ads");
     const float left = ROW_EDGE * 2.0f + PILE_AREA.x;
     bundle.Name = &Label(row, "Name", {0.0f, 0.5f}, {left + 200.0f, 26.0f}, {400.0f, 64.0f}, "No Ads", 54.0f, UiStyle::INK);
     Label(row, "Subtitle", {0.0f, 0.5f}, {left + 200.0f, -36.0f}, {400.0f, 48.0f}, "Play without any ads", 34.0f,
@@ -400,7 +347,7 @@ ShopBundle& NoAdRow(StateShop& shop, RectTransform& list) {
 engine::GameObject& MoreRow(StateShop& shop, RectTransform& list) {
     RectTransform& row = RectTransform::Create("ButtonMoreOffers", list.GetTransform());
     row.SetSizeDelta({0.0f, MORE_ROW_HEIGHT});
-    RectTransform& rect = Pin(row, "Button", SceneUi::CENTRE, {}, {560.0f, 116.0f});
+    RectTransform& rect = SceneUi::Pin(row, "Button", SceneUi::CENTRE, {}, {560.0f, 116.0f});
     MakeButton(rect, ButtonKind::Secondary, "MORE OFFERS", [&shop] { shop.OnMoreClicked(); });
     return row.GetGameObject();
 }
@@ -466,7 +413,7 @@ void AddShopRows(StateShop& shop, RectTransform& list) {
 }
 
 void AddShopHeader(StateShop& shop, RectTransform& panel) {
-    RectTransform& counter = Pin(panel, "CoinCounter", {0.5f, 1.0f}, {0.0f, COUNTER_Y}, COUNTER_SIZE);
+    RectTransform& counter = SceneUi::Pin(panel, "CoinCounter", {0.5f, 1.0f}, {0.0f, COUNTER_Y}, COUNTER_SIZE);
     shop.CoinValue = &UiStyle::Counter(counter, "coin", std::to_string(GameData::GetGem()), false);
     engine::Transform* icon = counter.GetTransform().Find("Icon");
     shop.Coin = icon ? &RectTransform::Of(icon->GetGameObject()) : &counter;
@@ -474,20 +421,21 @@ void AddShopHeader(StateShop& shop, RectTransform& panel) {
 }
 
 StateShop& AddShop(engine::Scene& scene) {
-    auto& shop = MakeScreen<StateShop>(scene, "Shop", SHOP_BACKDROP);
-    RectTransform& glow = Stretch(RectTransform::Of(shop.background->GetGameObject()), "Glow");
+    auto& shop = PopupKit::AddScreen<StateShop>(scene, "Shop");
+    // The shop fills the screen: an opaque backdrop of its own instead of the popups' dim.
+    RectTransform& panel = PopupKit::Panel(shop, PopupKit::Frame(shop, SHOP_BACKDROP));
+    RectTransform& glow = SceneUi::Stretch(RectTransform::Of(shop.background->GetGameObject()), "Glow");
     auto& gradient = glow.GetGameObject().AddComponent<engine::Shape>();
     gradient.SetColor(SHOP_BACKDROP);
     gradient.SetGradient(engine::GradientDirection::Vertical, SHOP_BACKDROP_LOW);
     gradient.SetRaycastTarget(false);
-    RectTransform& panel = *shop.moveablePanel;
     AddShopHeader(shop, panel);
     RectTransform& frame = RectTransform::Create("Frame", panel.GetTransform());
     frame.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     frame.SetSizeDelta({SHOP_WIDTH, -SHOP_TOP - 12.0f});
     frame.SetAnchoredPosition({0.0f, -SHOP_TOP * 0.5f + 6.0f});
     RectTransform& viewport = UiStyle::Popup(frame, "SHOP", UiStyle::BLUE_RIBBON);
-    WireClose(frame, [&shop] { shop.OnCloseClicked(); });
+    PopupKit::WireClose(frame, [&shop] { shop.OnCloseClicked(); });
     AddShopRows(shop, ShopList(shop, viewport));
     shop.CoinTemplate = CoinBurst::IconTemplate("coin");
     return shop;
@@ -497,13 +445,13 @@ StateShop& AddShop(engine::Scene& scene) {
 
 engine::GameObject& OfferPart(RectTransform& content, const std::string& name, const std::string& title, bool noAds,
                               Action onBuy) {
-    RectTransform& part = Stretch(content, name);
+    RectTransform& part = SceneUi::Stretch(content, name);
     Label(part, "Title", {0.5f, 1.0f}, {0.0f, -470.0f}, {760.0f, 80.0f}, title, 62.0f, UiStyle::INK, TextAnchor::MiddleCenter);
-    RectTransform& card = Pin(part, "Card", {0.5f, 1.0f}, {0.0f, -680.0f}, {780.0f, 300.0f});
+    RectTransform& card = SceneUi::Pin(part, "Card", {0.5f, 1.0f}, {0.0f, -680.0f}, {780.0f, 300.0f});
     Panel(card, noAds ? BLUE_ROW : GOLD_ROW, 40.0f, 5.0f);
     CoinAmount(card, SceneUi::CENTRE, {70.0f, 70.0f}, 90.0f, Constant::SPECIAL_COIN);
     if (noAds) {
-        Icon(Pin(card, "NoAds", SceneUi::CENTRE, {-170.0f, -70.0f}, {110.0f, 110.0f}), "no_ads");
+        SceneUi::Icon(SceneUi::Pin(card, "NoAds", SceneUi::CENTRE, {-170.0f, -70.0f}, {110.0f, 110.0f}), "no_ads");
         Label(card, "NoAdsText", SceneUi::CENTRE, {90.0f, -70.0f}, {360.0f, 80.0f}, "No more ads", 54.0f, UiStyle::INK);
     } else {
         const BoosterTexts boosters = BoosterRow(card, SceneUi::CENTRE, {-CHIP_SIZE.x * 2.0f, -70.0f});
@@ -511,18 +459,19 @@ engine::GameObject& OfferPart(RectTransform& content, const std::string& name, c
             text->SetText("x" + std::to_string(Constant::BEGINNER_HINT));
         }
     }
-    RectTransform& buy = Pin(part, "Buy", {0.5f, 0.0f}, {0.0f, 110.0f}, {460.0f, 140.0f});
+    RectTransform& buy = SceneUi::Pin(part, "Buy", {0.5f, 0.0f}, {0.0f, 110.0f}, {460.0f, 140.0f});
     MakeButton(buy, ButtonKind::Primary, "BUY", std::move(onBuy));
     return part.GetGameObject();
 }
 
 StateSpecialOffer& AddSpecialOffer(engine::Scene& scene) {
-    auto& popup = MakeScreen<StateSpecialOffer>(scene, "StateSpecialOffer", OFFER_BACKDROP);
-    RectTransform& frame = Pin(*popup.moveablePanel, "Frame", SceneUi::CENTRE, {0.0f, 20.0f}, OFFER_SIZE);
+    auto& popup = PopupKit::AddScreen<StateSpecialOffer>(scene, "StateSpecialOffer");
+    RectTransform& panel = PopupKit::Panel(popup, PopupKit::Frame(popup));
+    RectTransform& frame = SceneUi::Centred(panel, "Frame", {0.0f, 20.0f}, OFFER_SIZE);
     RectTransform& content = UiStyle::Popup(frame, "SPECIAL OFFER");
-    WireClose(frame, [&popup] { popup.OnCloseClick(); });
-    RectTransform& box = Pin(content, "ImagePopUp", {0.5f, 1.0f}, {0.0f, -170.0f}, {320.0f, 320.0f});
-    popup.ImagePopUp = &Icon(box, "prize_box_red");
+    PopupKit::WireClose(frame, [&popup] { popup.OnCloseClick(); });
+    RectTransform& box = SceneUi::Pin(content, "ImagePopUp", {0.5f, 1.0f}, {0.0f, -170.0f}, {320.0f, 320.0f});
+    popup.ImagePopUp = &SceneUi::Icon(box, "prize_box_red");
     popup._spritePopups = {engine::SpriteRegistry::Find("prize_box_red"), engine::SpriteRegistry::Find("prize_box_blue")};
     popup.TimeLeft = &TimePill(content, {0.5f, 1.0f}, {0.0f, -368.0f}, TIME_PILL_SIZE);
     popup.MicsPart = &OfferPart(content, "MicsPart", "Beginner Bundle", false, [&popup] { popup.OnBoughtMics(); });
@@ -543,7 +492,7 @@ struct EventPack {
 
 // The gold ring and tag over the pack on offer.
 engine::GameObject& EventHighlight(RectTransform& card) {
-    RectTransform& glow = Stretch(card, "Highlight");
+    RectTransform& glow = SceneUi::Stretch(card, "Highlight");
     glow.SetOffsetMin({-12.0f, -12.0f});
     glow.SetOffsetMax({12.0f, 12.0f});
     auto& ring = glow.GetGameObject().AddComponent<engine::Shape>();
@@ -555,7 +504,7 @@ engine::GameObject& EventHighlight(RectTransform& card) {
     ring.SetStyle(style);
     ring.SetBorder(12.0f, UiStyle::GOLD);
     ring.SetRaycastTarget(false);
-    RectTransform& tag = Pin(glow, "Tag", {0.0f, 1.0f}, {180.0f, -6.0f}, {280.0f, 66.0f});
+    RectTransform& tag = SceneUi::Pin(glow, "Tag", {0.0f, 1.0f}, {180.0f, -6.0f}, {280.0f, 66.0f});
     UiStyle::Ribbon(tag, "ON OFFER", UiStyle::RED_RIBBON);
     return glow.GetGameObject();
 }
@@ -563,30 +512,30 @@ engine::GameObject& EventHighlight(RectTransform& card) {
 void EventCard(StateEventOffer& popup, RectTransform& content, int index, const EventPack& pack, Action onBuy) {
     const auto slot = static_cast<std::size_t>(index);
     const float y = -150.0f - (EVENT_CARD_HEIGHT + 30.0f) * static_cast<float>(index) - EVENT_CARD_HEIGHT * 0.5f;
-    RectTransform& card = Pin(content, "Pack" + std::to_string(index + 1), {0.5f, 1.0f}, {0.0f, y},
+    RectTransform& card = SceneUi::Pin(content, "Pack" + std::to_string(index + 1), {0.5f, 1.0f}, {0.0f, y},
                               {EVENT_SIZE.x - 130.0f, EVENT_CARD_HEIGHT});
     Panel(card, index == 2 ? GOLD_ROW : PLAIN_ROW, 38.0f, 5.0f);
     Label(card, "Name", {0.0f, 1.0f}, {ROW_EDGE + 330.0f, -58.0f}, {340.0f, 56.0f}, "Pack " + std::to_string(index + 1),
           40.0f, SUBTLE_INK);
-    RectTransform& area = Pin(card, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, -10.0f}, PILE_AREA);
+    RectTransform& area = SceneUi::Pin(card, "Pile", {0.0f, 0.5f}, {ROW_EDGE + PILE_AREA.x * 0.5f, -10.0f}, PILE_AREA);
     CoinPile(area, 2 + index * 2, PILE_COIN);
     const float left = ROW_EDGE * 2.0f + PILE_AREA.x;
     CoinAmount(card, {0.0f, 0.5f}, {left + 150.0f, 8.0f}, 62.0f, pack.coins);
     const std::array<std::pair<const char*, int>, 2> boosters{{{"hint", pack.hints}, {"freeze", pack.freezes}}};
     for (std::size_t i = 0; i < boosters.size(); ++i) {
         const Vector2 centre{left + 70.0f + 170.0f * static_cast<float>(i), -80.0f};
-        RectTransform& chip = Pin(card, boosters[i].first, {0.0f, 0.5f}, centre, {170.0f, 80.0f});
-        Icon(Pin(chip, "Icon", {0.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}), boosters[i].first);
+        RectTransform& chip = SceneUi::Pin(card, boosters[i].first, {0.0f, 0.5f}, centre, {170.0f, 80.0f});
+        SceneUi::Icon(SceneUi::Pin(chip, "Icon", {0.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}), boosters[i].first);
         Label(chip, "Count", {0.0f, 0.5f}, {125.0f, 0.0f}, {90.0f, 60.0f}, "x" + std::to_string(boosters[i].second), 38.0f,
               UiStyle::INK);
     }
     popup.BuyButtons[slot] = &BuyButton(card, std::move(onBuy));
-    RectTransform& taken = Stretch(card, "Taken");
+    RectTransform& taken = SceneUi::Stretch(card, "Taken");
     Panel(taken, {DIM, DIM, Color::Clear()}, 38.0f, 0.0f);
-    Icon(Pin(taken, "Check", SceneUi::CENTRE, {}, {170.0f, 170.0f}), "check");
+    SceneUi::Icon(SceneUi::Pin(taken, "Check", SceneUi::CENTRE, {}, {170.0f, 170.0f}), "check");
     popup.TakenMarks[slot] = &taken.GetGameObject();
-    RectTransform& locked = Pin(card, "Locked", {1.0f, 1.0f}, {-56.0f, -52.0f}, {84.0f, 84.0f});
-    Icon(locked, "lock");
+    RectTransform& locked = SceneUi::Pin(card, "Locked", {1.0f, 1.0f}, {-56.0f, -52.0f}, {84.0f, 84.0f});
+    SceneUi::Icon(locked, "lock");
     popup.LockedMarks[slot] = &locked.GetGameObject();
     engine::GameObject& highlight = EventHighlight(card);
     // Shown only once the popup knows the pack on offer.
@@ -597,10 +546,11 @@ void EventCard(StateEventOffer& popup, RectTransform& content, int index, const 
 }
 
 StateEventOffer& AddEventOffer(engine::Scene& scene) {
-    auto& popup = MakeScreen<StateEventOffer>(scene, "StateEventOffer", OFFER_BACKDROP);
-    RectTransform& frame = Pin(*popup.moveablePanel, "Frame", SceneUi::CENTRE, {0.0f, 10.0f}, EVENT_SIZE);
+    auto& popup = PopupKit::AddScreen<StateEventOffer>(scene, "StateEventOffer");
+    RectTransform& panel = PopupKit::Panel(popup, PopupKit::Frame(popup));
+    RectTransform& frame = SceneUi::Centred(panel, "Frame", {0.0f, 10.0f}, EVENT_SIZE);
     RectTransform& content = UiStyle::Popup(frame, "EVENT SALE", UiStyle::BLUE_RIBBON);
-    WireClose(frame, [&popup] { popup.OnCloseClick(); });
+    PopupKit::WireClose(frame, [&popup] { popup.OnCloseClick(); });
     popup.TimeLeft = &TimePill(content, {0.5f, 1.0f}, {0.0f, -60.0f}, TIME_PILL_SIZE);
     const std::array<EventPack, 3> packs{{{StateEventOffer::CoinPack01, StateEventOffer::HintPack01, StateEventOffer::FreezePack01},
                                           {StateEventOffer::CoinPack02, StateEventOffer::HintPack02, StateEventOffer::FreezePack02},

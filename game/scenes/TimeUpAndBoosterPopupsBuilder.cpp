@@ -7,18 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ui/StyledButton.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ScreenBuilders.h"
 #include "game/screens/CoinBurst.h"
 #include "game/screens/CoinPart.h"
-#include "game/screens/GButton.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateFail.h"
 #include "game/screens/StateShopFreeze.h"
@@ -34,15 +32,12 @@ using engine::RectTransform;
 using engine::Vector2;
 
 // Canvas units of the 1080 x 1920 reference.
-constexpr float BANNER_ROOM = 170.0f;
 constexpr float EDGE = 36.0f;
 constexpr Vector2 COIN_COUNTER_SIZE{260.0f, 88.0f};
 // Below the in-game heads-up display, which stays visible under the dim.
 constexpr Vector2 COIN_COUNTER_POSITION{EDGE + 165.0f, -200.0f};
 constexpr Vector2 POPUP_OFFSET{0.0f, 40.0f};
 
-constexpr float DIM_ALPHA = 0.72f;
-constexpr Color DIM{0.05f, 0.04f, 0.16f, 1.0f};
 constexpr Color TEXT_OUTLINE{0.06f, 0.06f, 0.2f, 1.0f};
 constexpr Color LOCKED_ICON{0.55f, 0.57f, 0.66f, 1.0f};
 constexpr Color GLOW{1.0f, 0.92f, 0.60f, 0.30f};
@@ -79,27 +74,11 @@ constexpr Vector2 PLAY_BUTTON{440.0f, 150.0f};
 constexpr Vector2 SHOP_SIZE{700.0f, 760.0f};
 constexpr Vector2 BUY_BUTTON{420.0f, 150.0f};
 
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 RectTransform& IconAt(RectTransform& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
                       Vector2 position, float side) {
     RectTransform& rect = SceneUi::Pin(parent.GetTransform(), name, anchor, position, {side, side});
-    Icon(rect, sprite);
+    SceneUi::Icon(rect, sprite);
     return rect;
-}
-
-engine::Shape& AddShape(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
 }
 
 engine::Text& Ink(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
@@ -108,21 +87,10 @@ engine::Text& Ink(RectTransform& parent, const std::string& name, Vector2 anchor
     return UiStyle::Caption(rect, text, fontSize, UiStyle::INK, UiStyle::INK, 0.0f);
 }
 
-RectTransform& FaceOf(RectTransform& button) {
-    engine::Transform* face = button.GetTransform().Find("Face");
-    return face ? RectTransform::Of(face->GetGameObject()) : button;
-}
-
-engine::Text* CaptionOf(RectTransform& button) {
-    engine::Transform* caption = FaceOf(button).GetTransform().Find("Caption");
-    return caption ? caption->GetGameObject().GetComponent<engine::Text>() : nullptr;
-}
-
 template <typename Handler>
 StyledButton& MakeButton(RectTransform& rect, ButtonKind kind, const std::string& caption, const std::string& icon,
                          Handler onClick) {
-    StyledButton& button = UiStyle::Button(rect, kind, caption, icon);
-    rect.GetGameObject().AddComponent<GButton>();
+    StyledButton& button = PopupKit::Button(rect, kind, caption, icon);
     button.onClick.AddListener(onClick);
     return button;
 }
@@ -131,16 +99,7 @@ StyledButton& MakeButton(RectTransform& rect, ButtonKind kind, const std::string
 template <typename Handler>
 RectTransform& Frame(RectTransform& rect, const std::string& title, const RibbonLook& ribbon, Handler onClose) {
     RectTransform& content = UiStyle::Popup(rect, title, ribbon);
-    engine::Transform* close = rect.GetTransform().Find("Close");
-    if (!close) return content;
-    close->GetGameObject().AddComponent<GButton>();
-    if (auto* button = close->GetGameObject().GetComponent<engine::Button>()) button->onClick.AddListener(onClose);
-    return content;
-}
-
-RectTransform& FrameWithoutClose(RectTransform& rect, const std::string& title, const RibbonLook& ribbon) {
-    RectTransform& content = UiStyle::Popup(rect, title, ribbon);
-    if (engine::Transform* close = rect.GetTransform().Find("Close")) close->GetGameObject().SetActive(false);
+    PopupKit::WireClose(rect, onClose);
     return content;
 }
 
@@ -158,7 +117,7 @@ RectTransform& Tag(RectTransform& parent, const std::string& name, Vector2 ancho
                    const std::string& text, float tilt) {
     RectTransform& rect = SceneUi::Pin(parent.GetTransform(), name, anchor, position, size);
     rect.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
-    engine::Shape& pill = AddShape(rect, engine::ShapeKind::Capsule, UiStyle::GOLD);
+    engine::Shape& pill = SceneUi::AddShape(rect, engine::ShapeKind::Capsule, UiStyle::GOLD);
     pill.SetGradient(engine::GradientDirection::Vertical, UiStyle::WARNING);
     pill.SetBorder(5.0f, UiStyle::WHITE);
     pill.SetShadow({0.0f, -5.0f}, 10.0f, UiStyle::SHADOW);
@@ -168,39 +127,21 @@ RectTransform& Tag(RectTransform& parent, const std::string& name, Vector2 ancho
 
 // A soft pale light behind a panel.
 void Glow(RectTransform& rect) {
-    engine::Shape& glow = AddShape(rect, engine::ShapeKind::Circle, GLOW);
+    engine::Shape& glow = SceneUi::AddShape(rect, engine::ShapeKind::Circle, GLOW);
     glow.SetBorder(18.0f, GLOW_RIM);
 }
 
-// The screen's frame: a dimmed backdrop that takes every stray tap, a safe-area room above the
-// banner strip, and the panel that scales in and out.
+// The screen's frame, whose room also holds the coin counter, and the panel covering the room.
 struct PopupFrame {
     RectTransform* room = nullptr;
     RectTransform* panel = nullptr;
 };
 
-PopupFrame BuildFrame(GameState& screen, RectTransform& canvas) {
-    screen._canvasGroup = &canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
-    RectTransform& dim = SceneUi::Stretch(canvas.GetTransform(), "Dim");
-    // The base screen sets the backdrop nearly opaque; the group keeps the game visible below.
-    dim.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(DIM_ALPHA);
-    screen.background = &SceneUi::Fill(dim, DIM);
-    screen.background->SetRaycastTarget(true);
-    RectTransform& safe = SceneUi::Stretch(canvas.GetTransform(), "SafeArea");
-    safe.GetGameObject().AddComponent<engine::SafeAreaPanel>();
-    RectTransform& room = SceneUi::Stretch(safe.GetTransform(), "Room");
-    room.SetOffsetMin({0.0f, BANNER_ROOM});
-    RectTransform& panel = SceneUi::Stretch(room.GetTransform(), "Panel");
-    screen.moveablePanel = &panel;
-    return {&room, &panel};
-}
-
 template <typename T>
 T& NewPopup(ScreenSet& set, const std::string& name, PopupFrame& frame) {
-    RectTransform& canvas = SceneUi::ScreenCanvas(set.scene, name, ScreenBuilders::POPUP_SORTING);
-    T& screen = canvas.GetGameObject().AddComponent<T>();
-    frame = BuildFrame(screen, canvas);
-    set.popups.push_back(&screen);
+    T& screen = PopupKit::AddScreen<T>(set, name);
+    RectTransform& room = PopupKit::Frame(screen);
+    frame = {&room, &PopupKit::Panel(screen, room)};
     return screen;
 }
 
@@ -236,13 +177,13 @@ void BuildFreePart(StateTimeUp& screen, RectTransform& content) {
     RectTransform& video = SceneUi::Pin(part.GetTransform(), "VideoContinue", {0.5f, 0.0f}, {0.0f, 250.0f}, BIG_BUTTON);
     screen.VideoContinue =
         &MakeButton(video, ButtonKind::Primary, "CONTINUE", "", [&screen] { screen.OnVideoRewardClicked(); });
-    RectTransform& face = FaceOf(video);
+    RectTransform& face = SceneUi::FaceOf(video);
     const float mark = BIG_BUTTON.y * 0.62f;
     RectTransform& adMark =
         SceneUi::Pin(face.GetTransform(), "AdMark", {0.0f, 0.5f}, {mark * 0.5f + 26.0f, 4.0f}, {mark, mark});
-    AddShape(adMark, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::PRIMARY_BUTTON.rim);
+    SceneUi::AddShape(adMark, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::PRIMARY_BUTTON.rim);
     IconAt(adMark, "Play", "play", SceneUi::CENTRE, {6.0f, 0.0f}, mark * 0.6f);
-    if (engine::Text* caption = CaptionOf(video)) {
+    if (engine::Text* caption = SceneUi::CaptionOf(video)) {
         RectTransform::Of(caption->GetGameObject()).SetOffsetMin({mark, 0.0f});
     }
 
@@ -254,7 +195,7 @@ void BuildFreePart(StateTimeUp& screen, RectTransform& content) {
         SceneUi::Pin(part.GetTransform(), "ButtonCoinContinue", {0.5f, 0.0f}, {0.0f, 90.0f}, SMALL_BUTTON);
     MakeButton(coins, ButtonKind::Secondary, "100", "coin", [&screen] { screen.OnCoinClicked(); });
     screen.ButtonCoinContinueFreePart = &coins.GetGameObject();
-    screen.TextCoinToContinues.push_back(CaptionOf(coins));
+    screen.TextCoinToContinues.push_back(SceneUi::CaptionOf(coins));
 }
 
 void BuildCoinContinuePart(StateTimeUp& screen, RectTransform& content) {
@@ -263,19 +204,19 @@ void BuildCoinContinuePart(StateTimeUp& screen, RectTransform& content) {
     RectTransform& coins =
         SceneUi::Pin(part.GetTransform(), "ButtonCoinContinue", {0.5f, 0.0f}, {0.0f, 95.0f}, BIG_BUTTON);
     MakeButton(coins, ButtonKind::Primary, "100", "coin", [&screen] { screen.OnCoinClicked(); });
-    screen.TextCoinToContinues.push_back(CaptionOf(coins));
+    screen.TextCoinToContinues.push_back(SceneUi::CaptionOf(coins));
 }
 
 void BuildVideoCoinButton(StateTimeUp& screen, RectTransform& room) {
     const Vector2 position{-(EDGE + VIDEO_COIN_SIZE.x * 0.5f), COIN_COUNTER_POSITION.y};
     RectTransform& rect = SceneUi::Pin(room.GetTransform(), "VideoReward", {1.0f, 1.0f}, position, VIDEO_COIN_SIZE);
     screen.VideoReward = &MakeButton(rect, ButtonKind::Secondary, "", "", [&screen] { screen.OnVideoClicked(); });
-    RectTransform& face = FaceOf(rect);
+    RectTransform& face = SceneUi::FaceOf(rect);
 
     RectTransform& active = SceneUi::Stretch(face.GetTransform(), "ActivePart");
     screen.ActivePart = &active.GetGameObject();
     RectTransform& mark = SceneUi::Pin(active.GetTransform(), "AdMark", {0.0f, 0.5f}, {56.0f, 4.0f}, {70.0f, 70.0f});
-    AddShape(mark, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::SECONDARY_BUTTON.rim);
+    SceneUi::AddShape(mark, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::SECONDARY_BUTTON.rim);
     IconAt(mark, "Play", "play", SceneUi::CENTRE, {4.0f, 0.0f}, 42.0f);
     RectTransform& amount = SceneUi::Pin(active.GetTransform(), "Amount", {0.5f, 0.5f}, {20.0f, 4.0f}, {110.0f, 70.0f});
     UiStyle::Caption(amount, "+10", 46.0f, UiStyle::WHITE, UiStyle::SECONDARY_BUTTON.rim, 0.5f);
@@ -304,7 +245,8 @@ RectTransform& BuildTimeUpPanel(StateTimeUp& screen, RectTransform& column) {
     screen.RBackground = &glow;
     RectTransform& frame = SceneUi::Stretch(popup.GetTransform(), "Frame");
     frame.SetSizeDelta({0.0f, 0.0f});
-    RectTransform& content = FrameWithoutClose(frame, "TIME'S UP!", UiStyle::RED_RIBBON);
+    RectTransform& content = UiStyle::Popup(frame, "TIME'S UP!", UiStyle::RED_RIBBON);
+    PopupKit::HideClose(frame);
     BuildTimeUpHeader(content);
     BuildFreePart(screen, content);
     BuildCoinContinuePart(screen, content);
@@ -315,7 +257,7 @@ void BuildLoseStrip(StateTimeUp& screen, RectTransform& column) {
     RectTransform& strip = RectTransform::Create("LoseStar", column.GetTransform());
     strip.SetSizeDelta(LOSE_STRIP_SIZE);
     strip.GetGameObject().AddComponent<engine::RectMask2D>();
-    engine::Shape& back = AddShape(strip, engine::ShapeKind::RoundedRect, STRIP);
+    engine::Shape& back = SceneUi::AddShape(strip, engine::ShapeKind::RoundedRect, STRIP);
     back.SetCornerRadius(36.0f);
     back.SetBorder(5.0f, STRIP_RIM);
     // The words stay put at the strip's middle while it grows around them.
@@ -337,7 +279,7 @@ void BuildNoThanks(StateTimeUp& screen, RectTransform& column) {
     auto& button = rect.GetGameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&hit);
     button.onClick.AddListener([&screen] { screen.OnNoThanksClicked(); });
-    rect.GetGameObject().AddComponent<GButton>();
+    PopupKit::BareFeedback(rect.GetGameObject());
     UiStyle::Caption(rect, "No, thanks", 50.0f, UiStyle::WHITE, TEXT_OUTLINE, 0.45f);
 }
 
@@ -374,9 +316,10 @@ void AddFail(ScreenSet& set) {
     auto& screen = NewPopup<StateFail>(set, "Fail", frame);
     RectTransform& rect =
         SceneUi::Pin(frame.panel->GetTransform(), "PanelFail", SceneUi::CENTRE, POPUP_OFFSET, FAIL_SIZE);
-    RectTransform& content = FrameWithoutClose(rect, "LEVEL FAILED", UiStyle::RED_RIBBON);
+    RectTransform& content = UiStyle::Popup(rect, "LEVEL FAILED", UiStyle::RED_RIBBON);
+    PopupKit::HideClose(rect);
     RectTransform& halo = SceneUi::Pin(content.GetTransform(), "Halo", {0.5f, 1.0f}, {0.0f, -130.0f}, {230.0f, 230.0f});
-    AddShape(halo, engine::ShapeKind::Circle, ICON_HALO);
+    SceneUi::AddShape(halo, engine::ShapeKind::Circle, ICON_HALO);
     IconAt(content, "SadStar", "star_sad", {0.5f, 1.0f}, {0.0f, -130.0f}, 210.0f);
     Ink(content, "Message", {0.5f, 1.0f}, {0.0f, -285.0f}, {700.0f, 70.0f}, "You ran out of time!", 46.0f);
     RectTransform& restart =
@@ -408,15 +351,16 @@ struct SlotSpec {
 void BuildLockedLook(RectTransform& slot, const SlotSpec& spec, SlotLooks& looks) {
     RectTransform& locked = SceneUi::Stretch(slot.GetTransform(), "LockedPart");
     looks.locked = &locked.GetGameObject();
-    engine::Shape& disc = AddShape(locked, engine::ShapeKind::Circle, UiStyle::DISABLED_BUTTON.top);
+    engine::Shape& disc = SceneUi::AddShape(locked, engine::ShapeKind::Circle, UiStyle::DISABLED_BUTTON.top);
     disc.SetGradient(engine::GradientDirection::Vertical, UiStyle::DISABLED_BUTTON.bottom);
     disc.SetBorder(6.0f, UiStyle::DISABLED_BUTTON.rim);
     disc.SetShadow({0.0f, -8.0f}, 14.0f, UiStyle::SHADOW);
-    Icon(SceneUi::Pin(locked.GetTransform(), "Icon", SceneUi::CENTRE, {0.0f, 8.0f}, {130.0f, 130.0f}), spec.icon)
+    SceneUi::Icon(SceneUi::Pin(locked.GetTransform(), "Icon", SceneUi::CENTRE, {0.0f, 8.0f}, {130.0f, 130.0f}),
+                  spec.icon)
         .SetColor(LOCKED_ICON);
     IconAt(locked, "Lock", "lock", {1.0f, 1.0f}, {-26.0f, -26.0f}, CORNER_MARK);
     RectTransform& level = SceneUi::Pin(locked.GetTransform(), "Level", {0.5f, 0.0f}, {0.0f, 26.0f}, {150.0f, 54.0f});
-    engine::Shape& pill = AddShape(level, engine::ShapeKind::Capsule, UiStyle::PILL);
+    engine::Shape& pill = SceneUi::AddShape(level, engine::ShapeKind::Capsule, UiStyle::PILL);
     pill.SetBorder(4.0f, STRIP_RIM);
     UiStyle::Caption(level, "LV " + std::to_string(spec.unlockLevel), 32.0f, UiStyle::WHITE, TEXT_OUTLINE, 0.4f);
 }
@@ -428,18 +372,18 @@ void BuildUnlockedLook(RectTransform& slot, const SlotSpec& spec, SlotLooks& loo
 
     RectTransform& buttonRect = SceneUi::Stretch(unlocked.GetTransform(), spec.name + "Button");
     MakeButton(buttonRect, ButtonKind::Secondary, "", "", onClick);
-    IconAt(FaceOf(buttonRect), "Icon", spec.icon, SceneUi::CENTRE, {0.0f, 6.0f}, 140.0f);
+    IconAt(SceneUi::FaceOf(buttonRect), "Icon", spec.icon, SceneUi::CENTRE, {0.0f, 6.0f}, 140.0f);
 
     // The switched-on look rings the button and marks its corner with a check.
     constexpr float RING_OUT = 12.0f;
     RectTransform& active = SceneUi::Stretch(unlocked.GetTransform(), "ActivePart");
     active.SetOffsetMin({-RING_OUT, -RING_OUT});
     active.SetOffsetMax({RING_OUT, RING_OUT});
-    AddShape(active, engine::ShapeKind::Circle, Color::Clear()).SetBorder(RING_OUT - 2.0f, UiStyle::PRIMARY);
+    SceneUi::AddShape(active, engine::ShapeKind::Circle, Color::Clear()).SetBorder(RING_OUT - 2.0f, UiStyle::PRIMARY);
     const Vector2 corner{-24.0f, -24.0f};
     RectTransform& check = SceneUi::Pin(active.GetTransform(), "Check", {1.0f, 1.0f},
                                         corner - Vector2{RING_OUT, RING_OUT}, {CORNER_MARK, CORNER_MARK});
-    AddShape(check, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::PRIMARY_BUTTON.rim);
+    SceneUi::AddShape(check, engine::ShapeKind::Circle, UiStyle::WHITE).SetBorder(4.0f, UiStyle::PRIMARY_BUTTON.rim);
     IconAt(check, "Icon", "check", SceneUi::CENTRE, {}, CORNER_MARK * 0.72f);
     looks.active = &active.GetGameObject();
 
@@ -471,7 +415,7 @@ void AddBoosterSelection(ScreenSet& set) {
     screen.RtMain = &main;
     RectTransform& content = Frame(main, "LEVEL 1", UiStyle::BLUE_RIBBON, [&screen] { screen.OnCloseClicked(); });
     screen.LevelText = RibbonCaption(main);
-    if (engine::Transform* close = main.GetTransform().Find("Close")) screen.ButtonClose = &close->GetGameObject();
+    if (engine::Button* close = PopupKit::Close(main)) screen.ButtonClose = &close->GetGameObject();
     Ink(content, "Subtitle", {0.5f, 1.0f}, {0.0f, -40.0f}, {520.0f, 60.0f}, "Choose your boosters", 40.0f);
 
     const SlotSpec magnetSpec{"MagnetSlot", "magnet", "Magnet", StateBoosterSelection::MAGNET_LOCKED_UP_TO + 2,
@@ -525,7 +469,7 @@ void AddShop(ScreenSet& set, const ShopSpec& spec) {
     RectTransform& content = Frame(rect, spec.title, UiStyle::BLUE_RIBBON, [&screen] { screen.OnCloseClicked(); });
 
     RectTransform& halo = SceneUi::Pin(content.GetTransform(), "Halo", {0.5f, 1.0f}, {0.0f, -170.0f}, {270.0f, 270.0f});
-    AddShape(halo, engine::ShapeKind::Circle, ICON_HALO);
+    SceneUi::AddShape(halo, engine::ShapeKind::Circle, ICON_HALO);
     IconAt(content, "Booster", spec.icon, {0.5f, 1.0f}, {0.0f, -170.0f}, 230.0f);
     RectTransform& count =
         SceneUi::Pin(content.GetTransform(), "Quantity", {0.5f, 1.0f}, {140.0f, -275.0f}, {170.0f, 96.0f});
@@ -535,7 +479,7 @@ void AddShop(ScreenSet& set, const ShopSpec& spec) {
 
     RectTransform& buy = SceneUi::Pin(content.GetTransform(), "ButtonBuy", {0.5f, 0.0f}, {0.0f, 100.0f}, BUY_BUTTON);
     MakeButton(buy, ButtonKind::Primary, std::to_string(screen.Price()), "coin", [&screen] { screen.OnBuyClicked(); });
-    screen.TextPrice = CaptionOf(buy);
+    screen.TextPrice = SceneUi::CaptionOf(buy);
     BuildShopCoins(screen, *frame.room);
 }
 

@@ -20,6 +20,7 @@ void GameState::Init() {
 void GameState::OnEnter(bool isAnim) {
     if (!isAnim) {
         RestoreAnchors();
+        RestoreScale();
         return;
     }
     ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
@@ -56,6 +57,13 @@ void GameState::GoBack() {
 void GameState::OnKeyBack() {}
 
 engine::Canvas* GameState::ScreenCanvas() const { return _canvas ? _canvas : GetComponent<engine::Canvas>(); }
+
+void GameState::RestoreScale() {
+    if (!moveablePanel) return;
+    // An animated exit may have left the panel shrunk, or still be shrinking it.
+    engine::Tweens::KillTarget(moveablePanel->GetTransform());
+    moveablePanel->GetTransform().SetLocalScale(engine::Vector3::One());
+}
 
 void GameState::RestoreAnchors() {
     if (moveablePanel) moveablePanel->SetAnchors(_anchorMin, _anchorMax);

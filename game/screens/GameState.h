@@ -46,7 +46,7 @@ public:
     // Finds the canvas and captures the panel's anchors.
     void Init();
 
-    // With isAnim the panel scales in; without, the anchors are put back.
+    // With isAnim the panel scales in; without, the panel's anchors and full size are put back.
     virtual void OnEnter(bool isAnim = true);
     // With isAnim the panel scales out and the canvas is disabled at the end; without, the
     // anchors are put back.
@@ -70,4 +70,5 @@ public:
 
 private:
     void RestoreAnchors();
+    void RestoreScale();
 };

@@ -15,12 +15,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
 #include "engine/ui/Shape.h"
-#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/UiStyle.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/LightEffectNoLoop.h"
+#include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
 
@@ -67,13 +67,6 @@ constexpr float FROST_STRENGTH = 0.24f;
 constexpr Color SPARKLE{1.0f, 0.97f, 0.72f, 1.0f};
 constexpr Color COMBO_FILL{1.0f, 0.74f, 0.12f, 1.0f};
 
-RectTransform& Stretch(RectTransform& parent, const std::string& name) {
-    RectTransform& rect = RectTransform::Create(name, parent.GetTransform());
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
 // A rect of `size` whose pivot sits at `anchor` of the parent, moved by `offset`.
 RectTransform& Pin(RectTransform& parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 offset,
                    Vector2 size) {
@@ -87,28 +80,6 @@ RectTransform& Pin(RectTransform& parent, const std::string& name, Vector2 ancho
 
 RectTransform& Centred(RectTransform& parent, const std::string& name, Vector2 offset, Vector2 size) {
     return Pin(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
-}
-
-engine::Image& Icon(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(engine::SpriteRegistry::Find(sprite));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::Shape& Disc(RectTransform& rect, engine::ShapeKind kind, Color color) {
-    auto& shape = rect.GetGameObject().AddComponent<engine::Shape>();
-    shape.SetKind(kind);
-    shape.SetColor(color);
-    shape.SetRaycastTarget(false);
-    return shape;
-}
-
-// The UI kit's press face, where icons go so they sink with it; the button itself otherwise.
-RectTransform& FaceOf(RectTransform& button) {
-    engine::Transform* face = button.GetTransform().Find("Face");
-    return face ? RectTransform::Of(face->GetGameObject()) : button;
 }
 
 void BuildStarPanel(StateGame& screen, RectTransform& root) {
@@ -125,7 +96,7 @@ void BuildLevelPanel(StateGame& screen, RectTransform& root) {
     RectTransform& panel =
         Pin(root, "PanelLevel", {1.0f, 1.0f}, {1.0f, 1.0f}, {-EDGE, TOP_ROW_Y}, LEVEL_PANEL_SIZE);
     screen.RtPanelLevel = &panel;
-    engine::Shape& pill = Disc(panel, engine::ShapeKind::Capsule, UiStyle::PILL);
+    engine::Shape& pill = SceneUi::AddShape(panel, engine::ShapeKind::Capsule, UiStyle::PILL);
     pill.SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.35f});
     RectTransform& label = Pin(panel, "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {26.0f, 0.0f}, {120.0f, 60.0f});
     UiStyle::Caption(label, "Level", 40.0f, LEVEL_LABEL, TEXT_OUTLINE, 0.4f)
@@ -140,7 +111,7 @@ void AddSparkles(StateGame& screen, RectTransform& around) {
     const Vector2 spots[] = {{-70.0f, 58.0f}, {64.0f, 64.0f}, {-80.0f, -50.0f}, {72.0f, -56.0f}};
     for (Vector2 spot : spots) {
         RectTransform& rect = Centred(around, "Sparkle", spot, {SPARKLE_SIDE, SPARKLE_SIDE});
-        engine::Shape& star = Disc(rect, engine::ShapeKind::Star, SPARKLE);
+        engine::Shape& star = SceneUi::AddShape(rect, engine::ShapeKind::Star, SPARKLE);
         engine::ShapeStyle style = star.Style();
         style.points = 4;
         style.innerRatio = 0.32f;
@@ -157,22 +128,22 @@ ClockController& BuildTimePanel(StateGame& screen, RectTransform& root) {
     RectTransform& panel =
         Pin(root, "TimeProgress", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, TIME_PANEL_Y}, TIME_PANEL_SIZE);
     screen.TransformTimeProgress = &panel;
-    engine::Shape& back = Disc(panel, engine::ShapeKind::Capsule, UiStyle::PANEL);
+    engine::Shape& back = SceneUi::AddShape(panel, engine::ShapeKind::Capsule, UiStyle::PANEL);
     back.SetGradient(engine::GradientDirection::Vertical, UiStyle::PANEL_LOW);
     back.SetBorder(6.0f, UiStyle::PANEL_RIM);
     back.SetShadow({0.0f, -8.0f}, 14.0f, UiStyle::SHADOW);
 
     RectTransform& clockIcon =
         Pin(panel, "Clock", {0.0f, 0.5f}, {0.5f, 0.5f}, {18.0f, 4.0f}, {CLOCK_ICON_SIDE, CLOCK_ICON_SIDE});
-    Icon(clockIcon, "clock");
+    SceneUi::Icon(clockIcon, "clock");
     screen.Clock = &clockIcon;
     screen.RectStart01 = &clockIcon;
     RectTransform& frost = Centred(clockIcon, "FreezeImage", {}, {CLOCK_ICON_SIDE, CLOCK_ICON_SIDE});
-    engine::Image& frostIcon = Icon(frost, "freeze");
+    engine::Image& frostIcon = SceneUi::Icon(frost, "freeze");
     frost.GetGameObject().SetActive(false);
     AddSparkles(screen, clockIcon);
 
-    RectTransform& timeRect = Stretch(panel, "Time");
+    RectTransform& timeRect = SceneUi::Stretch(panel, "Time");
     timeRect.SetOffsetMin({CLOCK_ICON_SIDE * 0.55f, 0.0f});
     timeRect.SetOffsetMax({-22.0f, 0.0f});
     engine::Text& time = UiStyle::Caption(timeRect, "00:00", 66.0f, UiStyle::INK, UiStyle::INK, 0.0f);
@@ -185,7 +156,7 @@ ClockController& BuildTimePanel(StateGame& screen, RectTransform& root) {
 
 // A translucent icy tint over the whole screen while the clock is frozen.
 void BuildFrost(ClockController& clock, RectTransform& canvasRoot) {
-    RectTransform& frost = Stretch(canvasRoot, "FreezeEffect");
+    RectTransform& frost = SceneUi::Stretch(canvasRoot, "FreezeEffect");
     frost.GetTransform().SetAsFirstSibling();
     auto& group = frost.GetGameObject().AddComponent<engine::CanvasGroup>();
     group.SetAlpha(FROST_STRENGTH);
@@ -201,14 +172,14 @@ void BuildFrost(ClockController& clock, RectTransform& canvasRoot) {
 ComboBar& BuildComboBar(RectTransform& root) {
     RectTransform& bar = Pin(root, "ComboBar", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, COMBO_BAR_Y}, COMBO_BAR_SIZE);
     bar.GetGameObject().AddComponent<engine::CanvasGroup>();
-    RectTransform& content = Stretch(bar, "Content");
+    RectTransform& content = SceneUi::Stretch(bar, "Content");
 
-    RectTransform& track = Stretch(content, "Track");
+    RectTransform& track = SceneUi::Stretch(content, "Track");
     track.SetOffsetMin({COMBO_BADGE_SIDE * 0.4f, 12.0f});
     track.SetOffsetMax({0.0f, -12.0f});
-    engine::Shape& trackShape = Disc(track, engine::ShapeKind::Capsule, UiStyle::TRACK);
+    engine::Shape& trackShape = SceneUi::AddShape(track, engine::ShapeKind::Capsule, UiStyle::TRACK);
     trackShape.SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.5f});
-    RectTransform& fillRect = Stretch(track, "Fill");
+    RectTransform& fillRect = SceneUi::Stretch(track, "Fill");
     fillRect.SetOffsetMin({COMBO_BADGE_SIDE * 0.45f, 9.0f});
     fillRect.SetOffsetMax({-18.0f, -9.0f});
     auto& fill = fillRect.GetGameObject().AddComponent<engine::Image>();
@@ -221,7 +192,7 @@ ComboBar& BuildComboBar(RectTransform& root) {
 
     RectTransform& badge = Pin(content, "Badge", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
                                {COMBO_BADGE_SIDE, COMBO_BADGE_SIDE});
-    engine::Shape& badgeShape = Disc(badge, engine::ShapeKind::Circle, UiStyle::GOLD);
+    engine::Shape& badgeShape = SceneUi::AddShape(badge, engine::ShapeKind::Circle, UiStyle::GOLD);
     badgeShape.SetGradient(engine::GradientDirection::Vertical, UiStyle::WARNING);
     badgeShape.SetBorder(5.0f, UiStyle::WHITE);
     badgeShape.SetShadow({0.0f, -5.0f}, 10.0f, UiStyle::SHADOW);
@@ -245,24 +216,24 @@ BoosterParts BuildBooster(RectTransform& row, const std::string& name, const std
     RectTransform& rect = Pin(row, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {BOOSTER_SIDE, BOOSTER_SIDE});
     BoosterParts parts;
     parts.button = &UiStyle::Button(rect, ButtonKind::Secondary, "");
-    RectTransform& face = FaceOf(rect);
+    RectTransform& face = SceneUi::FaceOf(rect);
     const Vector2 iconSize{BOOSTER_SIDE * 0.66f, BOOSTER_SIDE * 0.66f};
 
     RectTransform& locked = Centred(face, "Locked", {}, iconSize);
-    Icon(locked, icon).SetColor(LOCKED_ICON);
-    Icon(Pin(locked, "Lock", {1.0f, 0.0f}, {0.5f, 0.5f}, {-8.0f, 10.0f}, {62.0f, 62.0f}), "lock");
+    SceneUi::Icon(locked, icon).SetColor(LOCKED_ICON);
+    SceneUi::Icon(Pin(locked, "Lock", {1.0f, 0.0f}, {0.5f, 0.5f}, {-8.0f, 10.0f}, {62.0f, 62.0f}), "lock");
     RectTransform& unlocked = Centred(face, "Unlocked", {}, iconSize);
-    Icon(unlocked, icon);
+    SceneUi::Icon(unlocked, icon);
     parts.looks = {&locked.GetGameObject(), &unlocked.GetGameObject()};
 
-    RectTransform& overlay = Stretch(rect, "Overlay");
-    Disc(overlay, engine::ShapeKind::Circle, OVERLAY);
+    RectTransform& overlay = SceneUi::Stretch(rect, "Overlay");
+    SceneUi::AddShape(overlay, engine::ShapeKind::Circle, OVERLAY);
     parts.overlay = &overlay.GetGameObject();
 
     RectTransform& badge = Pin(rect, "Badge", {1.0f, 1.0f}, {0.5f, 0.5f}, {-16.0f, -16.0f}, {BADGE_SIDE, BADGE_SIDE});
     parts.count = &UiStyle::Badge(badge, 0);
     RectTransform& plus = Pin(rect, "Plus", {1.0f, 0.0f}, {0.5f, 0.5f}, {-18.0f, 22.0f}, {PLUS_SIDE, PLUS_SIDE});
-    Icon(plus, "plus");
+    SceneUi::Icon(plus, "plus");
     parts.plus = &plus.GetGameObject();
     return parts;
 }
@@ -298,13 +269,13 @@ void BuildPauseButton(StateGame& screen, RectTransform& root) {
     RectTransform& group = Pin(root, "TRButton", {1.0f, 0.0f}, {1.0f, 0.0f}, {-EDGE, BOOSTER_ROW_Y + 30.0f},
                                {PAUSE_SIDE, PAUSE_SIDE});
     screen.TRButton = &group.GetGameObject();
-    RectTransform& back = Stretch(group, "Back");
-    engine::Shape& disc = Disc(back, engine::ShapeKind::Circle, UiStyle::PANEL);
+    RectTransform& back = SceneUi::Stretch(group, "Back");
+    engine::Shape& disc = SceneUi::AddShape(back, engine::ShapeKind::Circle, UiStyle::PANEL);
     disc.SetGradient(engine::GradientDirection::Vertical, UiStyle::PANEL_LOW);
     disc.SetBorder(6.0f, UiStyle::PANEL_RIM);
     disc.SetShadow({0.0f, -8.0f}, 14.0f, UiStyle::SHADOW);
     RectTransform& icon = Centred(group, "ButtonPause", {}, {PAUSE_SIDE * 0.62f, PAUSE_SIDE * 0.62f});
-    engine::Image& image = Icon(icon, "pause");
+    engine::Image& image = SceneUi::Icon(icon, "pause");
     // The whole disc answers the finger, not just the icon.
     disc.SetRaycastTarget(true);
     auto& button = back.GetGameObject().AddComponent<engine::Button>();
@@ -321,7 +292,7 @@ void BuildFlightPoints(StateGame& screen, RectTransform& root) {
     RectTransform& extraTime =
         Pin(root, "PreboosterTimeImage", SCREEN_MIDDLE, {0.5f, 0.5f}, StateGame::PREBOOSTER_IMAGE_START,
             {PREBOOSTER_SIDE, PREBOOSTER_SIDE});
-    Icon(extraTime, "extra_time");
+    SceneUi::Icon(extraTime, "extra_time");
     extraTime.GetGameObject().SetActive(false);
     screen.PreboosterTimeImage = &extraTime;
 }
@@ -330,7 +301,7 @@ std::shared_ptr<engine::Prefab> StarTemplate() {
     return std::make_shared<engine::Prefab>("FlyingStar", [](engine::GameObject& object) {
         RectTransform& rect = RectTransform::Of(object);
         rect.SetSizeDelta({STAR_SIDE, STAR_SIDE});
-        Icon(rect, "star");
+        SceneUi::Icon(rect, "star");
     });
 }
 
@@ -349,7 +320,7 @@ StateGameUi BuildStateGameUi(engine::Canvas& canvas) {
     if (!screen) screen = &object.AddComponent<StateGame>();
 
     RectTransform& canvasRoot = RectTransform::Of(object);
-    RectTransform& hud = Stretch(canvasRoot, "SafeArea");
+    RectTransform& hud = SceneUi::Stretch(canvasRoot, "SafeArea");
     hud.GetGameObject().AddComponent<engine::SafeAreaPanel>();
 
     BuildStarPanel(*screen, hud);
