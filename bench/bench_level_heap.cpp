@@ -1,9 +1,9 @@
 // Cost per frame of the largest level with nobody playing: the game scene starts the level
 // with the most triples headless, its spawn sequence drops the heap into the play area and the
 // heap settles, for a number of frames at 60 Hz. Game logic and physics together, measured
-// over Engine::Frame.
+// over Engine::Frame, and the physics steps' share of it.
 //   bench_level_heap [--frames F] [--level N]
-// Prints: ms_per_frame=A median=M max=X
+// Prints: ms_per_frame=A median=M max=X physics_ms_per_frame=P
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/levels/LevelManager.h"
 #include "game/scenes/GameScene.h"
 
@@ -49,10 +50,14 @@ int LargestLevel() {
     return best;
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 double FrameMs(engine::Engine& engine) {
     auto start = std::chrono::steady_clock::now();
     engine.Frame(brimvale::RUN_FRAME_DELTA);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MsSince(start);
 }
 
 }  // namespace
@@ -69,6 +74,14 @@ int main(int argc, char** argv) {
     engine.Scenes().LoadScene(GameScene::NAME);
     // Start-up: every component starts and the level begins; not part of the level's frames.
     engine.Frame(brimvale::RUN_FRAME_DELTA);
+    // The engine's own physics hook, timed.
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
+    double physicsMs = 0.0;
+    engine.SetPhysicsStep([&world, &physicsMs](float dt) {
+        auto start = std::chrono::steady_clock::now();
+        world.Step(dt);
+        physicsMs += MsSince(start);
+    });
 
     std::vector<double> perFrame;
     perFrame.reserve(static_cast<std::size_t>(options.frames));
@@ -78,8 +91,8 @@ int main(int argc, char** argv) {
         total += perFrame.back();
     }
     std::sort(perFrame.begin(), perFrame.end());
-    std::printf("ms_per_frame=%.3f median=%.3f max=%.3f\n", total / options.frames, perFrame[perFrame.size() / 2],
-                perFrame.back());
+    std::printf("ms_per_frame=%.3f median=%.3f max=%.3f physics_ms_per_frame=%.3f\n", total / options.frames,
+                perFrame[perFrame.size() / 2], perFrame.back(), physicsMs / options.frames);
     engine.Scenes().UnloadAll();
     return 0;
 }

@@ -203,8 +203,13 @@ void Collider::SyncStatic() {
     if (rescaled) ApplyScale(scale);
     position_ = position;
     rotation_ = rotation;
+    // Bodies asleep against the old place or in the way of the new one wake.
+    world_->WakeAround(*object_);
     object_->setWorldTransform(WorldPose());
     world_->UpdateBounds(*object_);
+    if (rescaled) world_->ForgetContacts(*object_);
+    world_->MarkMoved(*object_);
+    world_->WakeAround(*object_);
 }
 
 }  // namespace engine

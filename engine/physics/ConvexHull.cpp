@@ -3,6 +3,8 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +14,49 @@ namespace {
 
 // Fewer points than this cannot enclose a volume; they are kept as they are.
 constexpr std::size_t MIN_HULL_POINTS = 4;
+constexpr int LANES = 4;
+
+// Four lanes of the support search (the compiler's vector types: SIMD where the target has it).
+using Lanes = float __attribute__((vector_size(16)));
+using LaneIndices = std::int32_t __attribute__((vector_size(16)));
+
+// The farthest point so far in each lane, and its index.
+struct LaneSearch {
+    Lanes best = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    LaneIndices bestIndex = {-1, -1, -1, -1};
+
+    template <typename Block>
+    void Visit(const Block& block, Lanes dx, Lanes dy, Lanes dz, LaneIndices index) {
+        Lanes x;
+        Lanes y;
+        Lanes z;
+        std::memcpy(&x, block.x, sizeof(x));
+        std::memcpy(&y, block.y, sizeof(y));
+        std::memcpy(&z, block.z, sizeof(z));
+        // Bullet's own sum, term by term, so the same point wins.
+        Lanes dot = x * dx + y * dy;
+        dot = dot + z * dz;
+        const LaneIndices better = dot > best;
+        best = better ? dot : best;
+        bestIndex = better ? index : bestIndex;
+    }
+
+    // Keeps, lane by lane, the farther of the two, or the earlier point when they tie.
+    void Merge(const LaneSearch& other) {
+        const LaneIndices take =
+            (other.best > best) | ((other.best == best) & (other.bestIndex < bestIndex) & (other.bestIndex >= 0));
+        best = take ? other.best : best;
+        bestIndex = take ? other.bestIndex : bestIndex;
+    }
+
+    template <int A, int B, int C, int D>
+    LaneSearch Swapped() const {
+        LaneSearch swapped;
+        swapped.best = __builtin_shufflevector(best, best, A, B, C, D);
+        swapped.bestIndex = __builtin_shufflevector(bestIndex, bestIndex, A, B, C, D);
+        return swapped;
+    }
+};
 
 // The points without repeats, in their first-seen order.
 std::vector<btVector3> Distinct(std::span<const Vector3> points) {
@@ -38,30 +83,67 @@ std::vector<btVector3> Distinct(std::span<const Vector3> points) {
     return out;
 }
 
-}  // namespace
 
-ConvexHull::ConvexHull(std::span<const Vector3> points) : points_(Distinct(points)) {
-    if (points_.size() < MIN_HULL_POINTS) return;
+// The corners of the hull around the points, in their given order; the points themselves
+// when they enclose no volume (the shape still works, only slower).
+std::vector<btVector3> Corners(std::vector<btVector3> points) {
+    if (points.size() < MIN_HULL_POINTS) return points;
     btConvexHullComputer computer;
-    btScalar ok = computer.compute(points_.data()->m_floats, static_cast<int>(sizeof(btVector3)),
-                                   static_cast<int>(points_.size()), 0.0f, 0.0f);
-    // A failed or flat hull keeps the input points; the shape still works, only slower.
-    if (ok < 0.0f || computer.vertices.size() < static_cast<int>(MIN_HULL_POINTS)) return;
-    // The computer works on a grid: keep the caller's exact points at the hull's corners, in
-    // the caller's order.
-    std::vector<bool> corner(points_.size(), false);
+    btScalar ok = computer.compute(points.data()->m_floats, static_cast<int>(sizeof(btVector3)),
+                                   static_cast<int>(points.size()), 0.0f, 0.0f);
+    if (ok < 0.0f || computer.vertices.size() < static_cast<int>(MIN_HULL_POINTS)) return points;
+    // The computer works on a grid: keep the caller's exact points at the hull's corners.
+    std::vector<bool> corner(points.size(), false);
     for (int i = 0; i < computer.vertices.size(); ++i) {
         const btVector3& v = computer.vertices[i];
-        auto nearest = std::min_element(points_.begin(), points_.end(), [&v](const btVector3& a, const btVector3& b) {
+        auto nearest = std::min_element(points.begin(), points.end(), [&v](const btVector3& a, const btVector3& b) {
             return a.distance2(v) < b.distance2(v);
         });
-        corner[static_cast<std::size_t>(nearest - points_.begin())] = true;
+        corner[static_cast<std::size_t>(nearest - points.begin())] = true;
     }
     std::vector<btVector3> corners;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (corner[i]) corners.push_back(points_[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (corner[i]) corners.push_back(points[i]);
     }
-    points_ = std::move(corners);
+    return corners;
+}
+
+}  // namespace
+
+ConvexHull::ConvexHull(std::span<const Vector3> points) : points_(Corners(Distinct(points))) {
+    blocks_.resize((points_.size() + LANES - 1) / LANES);
+    for (std::size_t i = 0; i < blocks_.size() * LANES; ++i) {
+        // Copies of the first point fill the last block: they never beat it.
+        const btVector3& p = points_.empty() ? btVector3(0, 0, 0) : points_[i < points_.size() ? i : 0];
+        PointBlock& block = blocks_[i / LANES];
+        block.x[i % LANES] = p.x();
+        block.y[i % LANES] = p.y();
+        block.z[i % LANES] = p.z();
+    }
+}
+
+int ConvexHull::FarthestPoint(const btVector3& direction) const {
+    const Lanes dx = {direction.x(), direction.x(), direction.x(), direction.x()};
+    const Lanes dy = {direction.y(), direction.y(), direction.y(), direction.y()};
+    const Lanes dz = {direction.z(), direction.z(), direction.z(), direction.z()};
+    // Two searches side by side (even and odd blocks), so neither waits on the other.
+    LaneSearch even;
+    LaneSearch odd;
+    LaneIndices index = {0, 1, 2, 3};
+    const LaneIndices step = {LANES, LANES, LANES, LANES};
+    const std::size_t count = blocks_.size();
+    for (std::size_t b = 0; b < count; b += 2) {
+        even.Visit(blocks_[b], dx, dy, dz, index);
+        index += step;
+        if (b + 1 == count) break;
+        odd.Visit(blocks_[b + 1], dx, dy, dz, index);
+        index += step;
+    }
+    // The first of the farthest, as a plain loop over the points finds it.
+    even.Merge(odd);
+    even.Merge(even.Swapped<2, 3, 0, 1>());
+    even.Merge(even.Swapped<1, 0, 3, 2>());
+    return even.bestIndex[0] < 0 ? 0 : even.bestIndex[0];
 }
 
 std::shared_ptr<const ConvexHull> ConvexHull::FromPoints(std::span<const Vector3> points) {

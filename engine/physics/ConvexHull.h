@@ -27,9 +27,20 @@ public:
     Vector3 Point(int index) const;
     // The points in Bullet's layout, for the shapes that wrap them.
     const std::vector<btVector3>& BulletPoints() const { return points_; }
+    // The index of the first point farthest along `direction`: the hull's support point, the
+    // question collision detection asks most.
+    int FarthestPoint(const btVector3& direction) const;
 
 private:
+    // Four points, coordinate by coordinate, so four dot products take one pass.
+    struct PointBlock {
+        alignas(16) float x[4];
+        alignas(16) float y[4];
+        alignas(16) float z[4];
+    };
+
     std::vector<btVector3> points_;
+    std::vector<PointBlock> blocks_;
 };
 
 }  // namespace engine

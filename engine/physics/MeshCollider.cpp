@@ -1,10 +1,9 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/ConvexHull.h"
+#include "engine/physics/HullShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -46,9 +45,7 @@ void MeshCollider::SetConvex(bool convex) {
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape() const {
     if (!hull_ || hull_->PointCount() == 0) return nullptr;
-    // Bullet only reads the points; the shared hull outlives every shape made from it.
-    auto* points = const_cast<btVector3*>(hull_->BulletPoints().data());
-    return std::make_unique<btConvexPointCloudShape>(points, hull_->PointCount(), btVector3(1, 1, 1), true);
+    return std::make_unique<HullShape>(hull_);
 }
 
 }  // namespace engine

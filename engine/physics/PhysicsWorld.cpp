@@ -12,11 +12,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyFlags.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/CachingDispatcher.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConvexHull.h"
 #include "engine/physics/LayerCollisionFilter.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SettlingWorld.h"
 #include "engine/render/Mesh.h"
 #include "engine/resources/ResourceRegistry.h"
 
@@ -84,11 +86,12 @@ RaycastHit MakeHit(Collider& collider, Vector3 point, Vector3 normal, float dist
     return hit;
 }
 
-// Collects every ray hit that passes the layer and trigger filters.
+// Collects the ray hits that pass the layer and trigger filters: every one, or only the
+// nearest, which lets Bullet skip whatever lies beyond the nearest so far.
 class QueryRayCallback : public btCollisionWorld::RayResultCallback {
 public:
-    QueryRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-        : from_(from), to_(to), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+    QueryRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers, bool nearestOnly)
+        : from_(from), to_(to), layerMask_(layerMask), hitTriggers_(hitTriggers), nearestOnly_(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return PassesQuery(*static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask_, hitTriggers_);
@@ -102,21 +105,101 @@ public:
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         btScalar fraction = result.m_hitFraction;
-        hits.push_back(MakeHit(*collider, FromBullet(from_.lerp(to_, fraction)), FromBullet(normal.normalized()),
-                               fraction * (to_ - from_).length()));
+        RaycastHit hit = MakeHit(*collider, FromBullet(from_.lerp(to_, fraction)), FromBullet(normal.normalized()),
+                                 fraction * (to_ - from_).length());
         m_collisionObject = &object;
-        // Keep the whole ray: every hit is wanted.
-        return m_closestHitFraction;
+        if (!nearestOnly_) {
+            // Keep the whole ray: every hit is wanted.
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        // Bullet only reports hits nearer than the nearest so far.
+        nearest = hit;
+        m_closestHitFraction = fraction;
+        return fraction;
     }
 
     std::vector<RaycastHit> hits;
+    RaycastHit nearest;
 
 private:
     btVector3 from_;
     btVector3 to_;
     int layerMask_;
     bool hitTriggers_;
+    bool nearestOnly_;
 };
+
+// Collects the objects a ray may hit, with the share of the ray at which it enters each box.
+class RayCandidateCallback : public btBroadphaseRayCallback {
+public:
+    using Found = std::vector<std::pair<float, const btCollisionObject*>>;
+
+    RayCandidateCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers, Found& found)
+        : from_(from), length_((to - from).length()), layerMask_(layerMask), hitTriggers_(hitTriggers), found_(found) {
+        // Set up as Bullet's own ray callback is.
+        const btVector3 direction = (to - from) / length_;
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
+        }
+        m_lambda_max = length_;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!PassesQuery(object, layerMask_, hitTriggers_)) return true;
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar entry = 0.0f;
+        if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f, m_lambda_max)) return true;
+        found_.emplace_back(std::max(entry, 0.0f) / length_, &object);
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    btScalar length_;
+    int layerMask_;
+    bool hitTriggers_;
+    Found& found_;
+};
+
+// Runs Bullet's test of each object the ray may hit, nearest box first, for a callback that
+// keeps the nearest hit: once that lies before the next box, the rest cannot beat it.
+void CastNearest(btBroadphaseInterface& broadphase, RayCandidateCallback::Found& scratch, const btVector3& from,
+                 const btVector3& to, int layerMask, bool hitTriggers, QueryRayCallback& callback) {
+    scratch.clear();
+    RayCandidateCallback candidates(from, to, layerMask, hitTriggers, scratch);
+    broadphase.rayTest(from, to, candidates);
+    std::stable_sort(scratch.begin(), scratch.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    for (const auto& [entry, object] : scratch) {
+        if (entry > callback.m_closestHitFraction) break;
+        // Bullet's test of one object, as its own ray test runs it.
+        btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object),
+                                        object->getCollisionShape(), object->getWorldTransform(), callback);
+    }
+}
+
+// Collects the objects whose broadphase boxes overlap a box.
+class BoxOverlapCallback : public btBroadphaseAabbCallback {
+public:
+    explicit BoxOverlapCallback(std::vector<btCollisionObject*>& found) : found_(found) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        found_.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+private:
+    std::vector<btCollisionObject*>& found_;
+};
+
+// A resting body: Bullet sees it static, the engine knows it dynamic.
+bool IsResting(const btCollisionObject& object) {
+    return object.isStaticObject() && (object.getUserIndex2() & body_flags::DYNAMIC) != 0;
+}
 
 // Collects the colliders a probe shape overlaps.
 class OverlapCallback : public btCollisionWorld::ContactResultCallback {
@@ -152,18 +235,18 @@ private:
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<CachingDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())),
+      world_(std::make_unique<SettlingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get(), [this] { WakeDisturbed(); })),
       filter_(std::make_unique<LayerCollisionFilter>()),
       querySphere_(std::make_unique<btSphereShape>(1.0f)) {
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBullet(gravity_));
-    // Bullet's default (refresh every object's bounds each step) also keeps its broadphase in
-    // the same state as a plain Bullet world, so a scene steps exactly as it would there.
-    world_->setForceUpdateAllAabbs(true);
+    // Bullet refreshes the bounds of awake objects only; whatever the engine moves while it
+    // sleeps has its bounds refreshed at once (UpdateBounds), so a settled heap costs nothing.
+    world_->setForceUpdateAllAabbs(false);
     begins_.reserve(64);
 }
 
@@ -215,8 +298,9 @@ PhysicsWorld& PhysicsWorld::Install(Engine& engine) {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     SyncAll(false);
+    dispatcher_->BeginStep();
     world_->stepSimulation(dt, 0, dt);
-    ApplyDrag(dt);
+    SettleBodies(dt);
     CollectBegins();
     DispatchBegins();
 }
@@ -225,13 +309,20 @@ void PhysicsWorld::SyncTransforms() { SyncAll(true); }
 
 void PhysicsWorld::SyncAll(bool updateBounds) {
     anyAwake_ = false;
-    for (Rigidbody* body : bodies_) anyAwake_ |= body->SyncFromTransform(updateBounds);
+    for (Rigidbody* body : bodies_) {
+        anyAwake_ |= body->SyncFromTransform(updateBounds);
+        // Anchors only matter to the step's narrowphase.
+        if (!updateBounds) body->UpdateAnchor();
+    }
     for (Collider* collider : statics_) collider->SyncStatic();
     FlushPending();
 }
 
-void PhysicsWorld::ApplyDrag(float dt) {
-    for (Rigidbody* body : bodies_) body->ApplyDrag(dt);
+void PhysicsWorld::SettleBodies(float dt) {
+    for (Rigidbody* body : bodies_) {
+        body->ApplyDrag(dt);
+        body->Settle(dt);
+    }
 }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
@@ -268,6 +359,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    body.LeaveRest();
     if (body.inBullet_) RemoveObject(*body.body_);
     body.inBullet_ = false;
     if (body.queued_) std::erase(pendingBodies_, &body);
@@ -281,6 +373,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::RequeueBody(Rigidbody& body) {
+    // Bullet files a body as dynamic or static when it is added: it must enter with its mass.
+    body.LeaveRest();
     if (body.inBullet_) RemoveObject(*body.body_);
     body.inBullet_ = false;
     if (body.queued_) return;
@@ -328,6 +422,7 @@ void PhysicsWorld::FlushPending() {
         body->ApplyCollisionFlags();
         AddObject(*body->body_, body->Flags(), body->colliders_.empty() ? nullptr : body->colliders_[0]);
         body->inBullet_ = true;
+        body->MarkMoved();
         anyAwake_ = true;
     }
     pendingBodies_.clear();
@@ -339,6 +434,7 @@ void PhysicsWorld::AddObject(btCollisionObject& object, int flags, Collider* pri
     if (++nextPairId_ == 0) nextPairId_ = 1;
     object.setUserIndex2(flags);
     object.setUserPointer(primary);
+    MarkMoved(object);
     if (auto* body = btRigidBody::upcast(&object)) {
         world_->addRigidBody(body);
         if (!body->isStaticOrKinematicObject()) body->activate(true);
@@ -347,10 +443,12 @@ void PhysicsWorld::AddObject(btCollisionObject& object, int flags, Collider* pri
         // Asleep, as Bullet keeps static bodies: pairs of a static and a sleeping body then
         // skip the narrowphase.
         object.forceActivationState(ISLAND_SLEEPING);
+        WakeAround(object);
     }
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject& object) {
+    WakeAround(object);
     if (auto* body = btRigidBody::upcast(&object)) {
         world_->removeRigidBody(body);
     } else {
@@ -360,6 +458,70 @@ void PhysicsWorld::RemoveObject(btCollisionObject& object) {
 
 void PhysicsWorld::UpdateBounds(btCollisionObject& object) {
     if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
+}
+
+void PhysicsWorld::MarkMoved(btCollisionObject& object) { dispatcher_->MarkMoved(object); }
+
+void PhysicsWorld::ForgetContacts(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        world_->getPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    }
+}
+
+void PhysicsWorld::WakeAround(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    nearby_.clear();
+    BoxOverlapCallback callback(nearby_);
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
+    for (btCollisionObject* other : nearby_) {
+        if (other != &object) WakeBody(*other);
+    }
+}
+
+void PhysicsWorld::WakeBody(btCollisionObject& object) {
+    // Static colliders and kinematic bodies do not sleep on their own.
+    if (object.isActive() || (object.getUserIndex2() & body_flags::DYNAMIC) == 0) return;
+    if (Rigidbody* body = BodyOf(object)) body->Activate(true);
+}
+
+void PhysicsWorld::WakeDisturbed() {
+    if (!anyAwake_) return;
+    int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        bool restingA = IsResting(a);
+        if (restingA == IsResting(b)) continue;
+        const btCollisionObject& resting = restingA ? a : b;
+        if (!Disturbs(restingA ? b : a, manifold)) continue;
+        Rigidbody* body = BodyOf(resting);
+        if (!body) continue;
+        body->Activate(true);
+        // Bullet handed out this step's gravity before the body woke.
+        body->body_->applyGravity();
+    }
+}
+
+bool PhysicsWorld::Disturbs(const btCollisionObject& toucher, const btPersistentManifold& manifold) const {
+    // A static collider's moves wake what it touches when they happen.
+    const btRigidBody* body = btRigidBody::upcast(&toucher);
+    if (!body || !toucher.isActive() || !toucher.hasContactResponse()) return false;
+    if (body->getLinearVelocity().length2() > WAKE_SPEED * WAKE_SPEED) return true;
+    if (body->getAngularVelocity().length2() > WAKE_ANGULAR_SPEED * WAKE_ANGULAR_SPEED) return true;
+    if (manifold.getNumContacts() == 0) {
+        // The pair touched at the end of the last step and no longer does: the resting one may
+        // have leant on the other.
+        std::uint64_t key = ContactPairTable::Key(static_cast<std::uint32_t>(manifold.getBody0()->getUserIndex()),
+                                                  static_cast<std::uint32_t>(manifold.getBody1()->getUserIndex()));
+        return touching_.Find(key) == ContactPairTable::Kind::Contact;
+    }
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        if (manifold.getContactPoint(p).getDistance() < -WAKE_DEPTH) return true;
+    }
+    const Rigidbody* owner = BodyOf(toucher);
+    return owner && owner->movedByCode_;
 }
 
 void PhysicsWorld::CollectBegins() {
@@ -459,25 +621,36 @@ bool PhysicsWorld::QueryTriggers(QueryTriggerInteraction triggers) const {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    btVector3 from;
+    btVector3 to;
+    if (!RaySpan(ray, maxDistance, from, to)) return false;
+    QueryRayCallback callback(from, to, layerMask, QueryTriggers(triggers), true);
+    CastNearest(*broadphase_, rayCandidates_, from, to, layerMask, QueryTriggers(triggers), callback);
+    if (!callback.hasHit()) return false;
+    hit = callback.nearest;
     return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction triggers) {
-    Vector3 direction = ray.direction.Normalized();
-    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
-    SyncAll(true);
-    float length = std::min(maxDistance, MAX_RAY_LENGTH);
-    btVector3 from = ToBullet(ray.origin);
-    btVector3 to = ToBullet(ray.origin + direction * length);
-    QueryRayCallback callback(from, to, layerMask, QueryTriggers(triggers));
+    btVector3 from;
+    btVector3 to;
+    if (!RaySpan(ray, maxDistance, from, to)) return {};
+    QueryRayCallback callback(from, to, layerMask, QueryTriggers(triggers), false);
     world_->rayTest(from, to, callback);
     std::stable_sort(callback.hits.begin(), callback.hits.end(),
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return std::move(callback.hits);
+}
+
+bool PhysicsWorld::RaySpan(const Ray& ray, float maxDistance, btVector3& from, btVector3& to) {
+    Vector3 direction = ray.direction.Normalized();
+    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return false;
+    SyncAll(true);
+    float length = std::min(maxDistance, MAX_RAY_LENGTH);
+    from = ToBullet(ray.origin);
+    to = ToBullet(ray.origin + direction * length);
+    return true;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,

@@ -3,6 +3,12 @@
 // it, applies drag, and then sends OnCollisionEnter / OnTriggerEnter for the pairs that began
 // touching. Layers 0..31 with a collision matrix; layer masks are 1 << layer.
 //
+// Settled bodies rest (see Rigidbody): held fixed, they cost a step nothing. A resting body
+// wakes when a body touching it moves faster than WAKE_SPEED (or WAKE_ANGULAR_SPEED), sinks
+// into it deeper than WAKE_DEPTH, stops touching it (it may have leant on that body) or is moved
+// by game code, and when something whose box overlaps its own leaves the world, is moved by
+// game code or changes shape.
+//
 // The world is created on first use (or by Install) and lives as long as its engine.
 #pragma once
 
@@ -10,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -21,7 +28,6 @@
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
-class btCollisionDispatcher;
 class btCollisionObject;
 class btDbvtBroadphase;
 class btDefaultCollisionConfiguration;
@@ -29,9 +35,11 @@ class btDiscreteDynamicsWorld;
 class btPersistentManifold;
 class btSequentialImpulseConstraintSolver;
 class btSphereShape;
+class btVector3;
 
 namespace engine {
 
+class CachingDispatcher;
 class Collider;
 class ConvexHull;
 class Engine;
@@ -44,6 +52,9 @@ class PhysicsWorld {
 public:
     static constexpr int LAYER_COUNT = 32;
     static constexpr Vector3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
+    static constexpr float WAKE_SPEED = 0.4f;
+    static constexpr float WAKE_ANGULAR_SPEED = 0.8f;
+    static constexpr float WAKE_DEPTH = 0.02f;
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -120,17 +131,31 @@ private:
     void AddObject(btCollisionObject& object, int flags, Collider* primary);
     void RemoveObject(btCollisionObject& object);
     void UpdateBounds(btCollisionObject& object);
+    // The object moved or changed shape: its pairs need a new narrowphase (CachingDispatcher).
+    void MarkMoved(btCollisionObject& object);
+    // Drops the contact points of the object's pairs after its shape changed in place: Bullet
+    // keeps them on the old surface, where they would go on holding up (or hanging from)
+    // whatever touched it. The next step finds the contacts anew.
+    void ForgetContacts(btCollisionObject& object);
+    // Wakes the sleeping bodies whose boxes overlap the object's box in the broadphase.
+    void WakeAround(const btCollisionObject& object);
+    void WakeBody(btCollisionObject& object);
+    // In the step, before islands: wakes resting bodies that a touching body disturbs.
+    void WakeDisturbed();
+    bool Disturbs(const btCollisionObject& toucher, const btPersistentManifold& manifold) const;
     void RefreshAll();
 
     void SyncAll(bool updateBounds);
-    void ApplyDrag(float dt);
+    void SettleBodies(float dt);
     void CollectBegins();
     void RecordBegin(const btPersistentManifold& manifold, bool trigger);
     void DispatchBegins();
     bool QueryTriggers(QueryTriggerInteraction triggers) const;
+    // The ray's ends in Bullet, after a sync; false for a ray that reaches nowhere.
+    bool RaySpan(const Ray& ray, float maxDistance, btVector3& from, btVector3& to);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<CachingDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -150,6 +175,10 @@ private:
     ContactPairTable touching_;
     ContactPairTable touchingBefore_;
     std::vector<ContactBegin> begins_;
+    // Scratch lists of WakeAround and of nearest-hit rays (where the ray enters each box),
+    // kept to spare an allocation per call.
+    std::vector<btCollisionObject*> nearby_;
+    std::vector<std::pair<float, const btCollisionObject*>> rayCandidates_;
     std::map<const Mesh*, HullEntry> hulls_;
 };
 

@@ -3,11 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BodyFlags.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/CachingDispatcher.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -30,6 +32,23 @@ constexpr float MIN_MASS = 1e-7f;
 constexpr float EMPTY_INERTIA_PER_MASS = 0.1f;
 
 float Keep(RigidbodyConstraints set, RigidbodyConstraints axis) { return HasConstraint(set, axis) ? 0.0f : 1.0f; }
+
+// A body moved or rescaled by game code wakes the resting bodies it touches in the next step.
+// A jump larger than these may also end the overlap of boxes, and with it the pair that would
+// have told a body leaning on the old pose: those are woken at once.
+constexpr float JUMP_DISTANCE = 0.05f;
+constexpr float JUMP_DEGREES = 3.0f;
+constexpr float JUMP_SCALE = 0.1f;
+
+bool Jumps(Vector3 from, Quaternion fromRotation, Vector3 to, Quaternion toRotation) {
+    return Vector3::Distance(from, to) > JUMP_DISTANCE || Quaternion::Angle(fromRotation, toRotation) > JUMP_DEGREES;
+}
+
+bool Jumps(Vector3 fromScale, Vector3 toScale) {
+    const Vector3 change = toScale - fromScale;
+    const float size = std::max({std::fabs(fromScale.x), std::fabs(fromScale.y), std::fabs(fromScale.z)});
+    return std::max({std::fabs(change.x), std::fabs(change.y), std::fabs(change.z)}) > JUMP_SCALE * size;
+}
 }  // namespace
 
 Rigidbody::Rigidbody(float mass) : emptyShape_(std::make_unique<BodylessShape>()), mass_(std::max(mass, MIN_MASS)) {
@@ -51,14 +70,14 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, MIN_MASS);
     UpdateMassProperties();
-    if (inWorld_) body_->activate();
+    if (inWorld_) Activate();
 }
 
 void Rigidbody::SetUseGravity(bool use) {
     if (useGravity_ == use) return;
     useGravity_ = use;
     ApplyGravity();
-    if (inWorld_ && use) body_->activate();
+    if (inWorld_ && use) Activate();
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
@@ -90,8 +109,8 @@ Vector3 Rigidbody::Velocity() const { return FromBullet(body_->getLinearVelocity
 void Rigidbody::SetVelocity(Vector3 velocity) {
     if (isKinematic_) return;
     btVector3 v = ToBullet(velocity) * body_->getLinearFactor();
+    if (inWorld_ && !v.isZero()) Activate();
     body_->setLinearVelocity(v);
-    if (inWorld_ && !v.isZero()) body_->activate();
 }
 
 Vector3 Rigidbody::AngularVelocity() const { return FromBullet(body_->getAngularVelocity()); }
@@ -99,12 +118,14 @@ Vector3 Rigidbody::AngularVelocity() const { return FromBullet(body_->getAngular
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     if (isKinematic_) return;
     btVector3 w = ToBullet(velocity) * body_->getAngularFactor();
+    if (inWorld_ && !w.isZero()) Activate();
     body_->setAngularVelocity(w);
-    if (inWorld_ && !w.isZero()) body_->activate();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic_) return;
+    // A resting body has no mass to push until it wakes.
+    if (inWorld_) Activate();
     btVector3 f = ToBullet(force);
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(f); break;
@@ -114,11 +135,11 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
             break;
     }
-    if (inWorld_) body_->activate();
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (isKinematic_) return;
+    if (inWorld_) Activate();
     btVector3 t = ToBullet(torque);
     btMatrix3x3 inertia = body_->getInvInertiaTensorWorld().inverse();
     switch (mode) {
@@ -129,7 +150,6 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
             body_->setAngularVelocity(body_->getAngularVelocity() + t * body_->getAngularFactor());
             break;
     }
-    if (inWorld_) body_->activate();
 }
 
 Vector3 Rigidbody::Position() const { return FromBullet(body_->getWorldTransform().getOrigin()); }
@@ -173,7 +193,7 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (inWorld_) body_->activate(true);
+    if (inWorld_) Activate(true);
 }
 
 bool Rigidbody::IsSleeping() const { return body_->getActivationState() == ISLAND_SLEEPING; }
@@ -297,6 +317,10 @@ void Rigidbody::RebuildShape() {
 }
 
 void Rigidbody::UpdateMassProperties() {
+    // Setting the real mass ends a rest.
+    resting_ = false;
+    stillTime_ = 0.0f;
+    quietTime_ = 0.0f;
     if (isKinematic_) {
         body_->setMassProps(0.0f, btVector3(0, 0, 0));
     } else {
@@ -353,6 +377,7 @@ void Rigidbody::Refresh() {
 }
 
 void Rigidbody::Teleport(Vector3 position, Quaternion rotation, bool keepMotion, bool updateBounds) {
+    if (world_ && Supports() && Jumps(position_, rotation_, position, rotation)) world_->WakeAround(*body_);
     btTransform pose = ToBullet(position, rotation);
     body_->setWorldTransform(pose);
     // A kinematic body keeps its last stepped pose so the next step still sees it travel.
@@ -360,21 +385,27 @@ void Rigidbody::Teleport(Vector3 position, Quaternion rotation, bool keepMotion,
     position_ = position;
     rotation_ = rotation;
     if (updateBounds && world_) world_->UpdateBounds(*body_);
-    body_->activate();
+    movedByCode_ = true;
+    MarkMoved();
+    Activate();
 }
 
 void Rigidbody::Rescale(Vector3 scale) {
+    if (world_ && Supports() && Jumps(scale_, scale)) world_->WakeAround(*body_);
     scale_ = scale;
     bool single = !compound_ && !colliders_.empty();
     if (single) {
         colliders_[0]->ApplyScale(scale);
         UpdateMassProperties();
         world_->UpdateBounds(*body_);
+        world_->ForgetContacts(*body_);
     } else if (compound_) {
         RebuildShape();
         Refresh();
     }
-    body_->activate();
+    movedByCode_ = true;
+    MarkMoved();
+    Activate();
 }
 
 bool Rigidbody::SyncFromTransform(bool updateBounds) {
@@ -388,20 +419,24 @@ bool Rigidbody::SyncFromTransform(bool updateBounds) {
     bool root = t.Parent() == nullptr;
     Vector3 scale = root ? t.LocalScale() : t.LossyScale();
     if (!(scale == scale_)) Rescale(scale);
-    velocityBeforeStep_ = FromBullet(body_->getLinearVelocity());
+    // A query (updateBounds) only needs the pose; the rest is for the step about to run.
+    if (!updateBounds) velocityBeforeStep_ = FromBullet(body_->getLinearVelocity());
     Vector3 position = root ? t.LocalPosition() : t.Position();
     Quaternion rotation = root ? t.LocalRotation() : t.Rotation();
     if (!(position == position_ && rotation == rotation_)) {
         if (isKinematic_ && !updateBounds) {
             // Bullet reads kinematic poses from the motion state at the start of the step.
+            if (world_ && Supports() && Jumps(position_, rotation_, position, rotation)) world_->WakeAround(*body_);
             position_ = position;
             rotation_ = rotation;
+            movedByCode_ = true;
+            MarkMoved();
         } else {
             Teleport(position, rotation, isKinematic_, updateBounds);
         }
     }
     // A body that collides with nothing cannot begin a contact, however awake.
-    return detectCollisions_ && body_->isActive();
+    return !updateBounds && detectCollisions_ && body_->isActive();
 }
 
 void Rigidbody::ApplyDrag(float dt) {
@@ -410,6 +445,62 @@ void Rigidbody::ApplyDrag(float dt) {
     float angular = std::max(0.0f, 1.0f - angularDrag_ * dt);
     if (linear != 1.0f) body_->setLinearVelocity(body_->getLinearVelocity() * linear);
     if (angular != 1.0f) body_->setAngularVelocity(body_->getAngularVelocity() * angular);
+}
+
+void Rigidbody::UpdateAnchor() {
+    // Kinematic bodies are marked when game code moves them; Bullet moves them in the step.
+    if (!inBullet_ || isKinematic_ || !body_->isActive()) return;
+    if (CachingDispatcher::Beyond(body_->getWorldTransform(), anchor_)) MarkMoved();
+}
+
+void Rigidbody::MarkMoved() {
+    anchor_ = body_->getWorldTransform();
+    if (world_ && inBullet_) world_->MarkMoved(*body_);
+}
+
+bool Rigidbody::Supports() const { return detectCollisions_ && !colliders_.empty() && !AllTriggers(); }
+
+bool Rigidbody::CanRest() const { return inBullet_ && !isKinematic_ && Supports(); }
+
+void Rigidbody::Settle(float dt) {
+    const bool moved = movedByCode_;
+    movedByCode_ = false;
+    if (resting_ || !CanRest()) return;
+    if (!body_->isActive()) {
+        // Bullet's own sleep (a settled island, or Sleep()) becomes a rest.
+        if (body_->getActivationState() == ISLAND_SLEEPING) EnterRest();
+        return;
+    }
+    const btScalar speed = body_->getLinearVelocity().length2();
+    const btScalar turn = body_->getAngularVelocity().length2();
+    const bool quiet = !moved && speed < QUIET_SPEED * QUIET_SPEED && turn < QUIET_ANGULAR_SPEED * QUIET_ANGULAR_SPEED;
+    const bool still = !moved && speed < REST_SPEED * REST_SPEED && turn < REST_ANGULAR_SPEED * REST_ANGULAR_SPEED;
+    quietTime_ = quiet ? quietTime_ + dt : 0.0f;
+    stillTime_ = still ? stillTime_ + dt : 0.0f;
+    if (stillTime_ >= REST_TIME || quietTime_ >= QUIET_TIME) EnterRest();
+}
+
+void Rigidbody::EnterRest() {
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->clearForces();
+    // No mass: Bullet takes the body for a static one (its flag is set with it), which keeps it
+    // out of islands and makes the solver hold it fixed.
+    body_->setMassProps(0.0f, btVector3(0, 0, 0));
+    body_->updateInertiaTensor();
+    body_->forceActivationState(ISLAND_SLEEPING);
+    resting_ = true;
+    stillTime_ = 0.0f;
+    quietTime_ = 0.0f;
+}
+
+void Rigidbody::LeaveRest() {
+    if (resting_) UpdateMassProperties();
+}
+
+void Rigidbody::Activate(bool force) {
+    LeaveRest();
+    body_->activate(force);
 }
 
 Collider* Rigidbody::ColliderForChild(int childIndex) const {

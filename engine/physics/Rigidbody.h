@@ -2,12 +2,20 @@
 // body's pose straight into the Transform after a step, and the world hands poses set by game
 // code (tweens, placement) back to Bullet before the next one. Drag follows
 // v *= max(0, 1 - drag * dt) each step, applied by the world; Bullet's own damping stays 0.
+//
+// A body that has lain still for REST_TIME, or quiet (all but motionless) for QUIET_TIME, rests:
+// it sleeps, and until something disturbs it Bullet holds it fixed, as it holds a static
+// collider. A body starting to tip over or roll away is not quiet for that long. Its neighbours
+// lean on a resting body without waking it, so a settled heap does not stay awake as one island
+// because one corner moves. It wakes when game code acts on it, when a body touching it moves
+// (see PhysicsWorld), and when something it leans on leaves, moves or changes shape.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include <LinearMath/btMotionState.h>
+#include <LinearMath/btTransform.h>
 
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
@@ -27,6 +35,15 @@ class PhysicsWorld;
 class Rigidbody : public Component, public btMotionState {
 public:
     static constexpr float DEFAULT_ANGULAR_DRAG = 0.05f;
+    // Still means slower than these (units and radians per second), step after step.
+    static constexpr float REST_SPEED = 0.1f;
+    static constexpr float REST_ANGULAR_SPEED = 0.2f;
+    // Seconds of stillness before a body rests.
+    static constexpr float REST_TIME = 0.5f;
+    // Quiet is slower still, and needs less time.
+    static constexpr float QUIET_SPEED = 0.02f;
+    static constexpr float QUIET_ANGULAR_SPEED = 0.05f;
+    static constexpr float QUIET_TIME = 0.1f;
 
     explicit Rigidbody(float mass = 1.0f);
     ~Rigidbody() override;
@@ -106,11 +123,26 @@ private:
     // queries before the next step.
     void Teleport(Vector3 position, Quaternion rotation, bool keepMotion, bool updateBounds);
     void Rescale(Vector3 scale);
-    // Pre-step: honours a pose, scale or layer changed by game code (see PhysicsWorld).
-    // Returns whether the body could begin a contact in the coming step (awake, detecting).
+    // Pre-step and before queries: honours a pose, scale or layer changed by game code (see
+    // PhysicsWorld). Before a step, returns whether the body could begin a contact in it
+    // (awake, detecting).
     bool SyncFromTransform(bool updateBounds);
     // Post-step: v *= max(0, 1 - drag * dt).
     void ApplyDrag(float dt);
+    // Pre-step: marks the body moved once it has drifted from its anchor pose.
+    void UpdateAnchor();
+    void MarkMoved();
+    // Post-step: counts how long the body has lain still and rests it once that is long enough
+    // (or once Bullet has put it to sleep).
+    void Settle(float dt);
+    // Whether others can lean on the body: it takes part in contacts with a solid collider.
+    bool Supports() const;
+    bool CanRest() const;
+    void EnterRest();
+    // Gives the body back its mass; it stays asleep until activated.
+    void LeaveRest();
+    // Leaves rest and wakes the body in Bullet.
+    void Activate(bool force = false);
 
     PhysicsWorld* world_ = nullptr;
     Transform* transform_ = nullptr;
@@ -138,6 +170,14 @@ private:
     int layer_ = 0;
     // Velocity at the start of the step, for the relative velocity of new contacts.
     Vector3 velocityBeforeStep_;
+    // Held fixed while asleep (see the top of this file).
+    bool resting_ = false;
+    float stillTime_ = 0.0f;
+    float quietTime_ = 0.0f;
+    // Moved or rescaled by game code since the last step: it wakes resting bodies it touches.
+    bool movedByCode_ = false;
+    // The pose its pairs were last tested against, near enough (see CachingDispatcher).
+    btTransform anchor_ = btTransform::getIdentity();
     int index_ = -1;
 };
 
