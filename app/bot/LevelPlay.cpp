@@ -30,7 +30,7 @@ LevelReport LevelPlay::Play(engine::Engine& engine, Bot& bot, int level) {
     // The first frame starts every component; the launcher starts the level in it.
     RunFrame(engine);
     const double start = engine::Time::UnscaledSeconds();
-    const double stopAt = start + (level > 0 ? report.timeLimit + EXTRA_SECONDS : TUTORIAL_SECONDS);
+    const double stopAt = start + GiveUpAfter(level, report.timeLimit);
     bot.Reset(start);
     LevelReferee referee(level, start);
     for (double now = start; now < stopAt; now = engine::Time::UnscaledSeconds()) {

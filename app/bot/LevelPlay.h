@@ -23,6 +23,10 @@ public:
     static constexpr double TUTORIAL_SECONDS = 300.0;
 
     static LevelReport Play(engine::Engine& engine, Bot& bot, int level);
+    // Seconds of play after which a level that neither cleared nor timed out is given up.
+    static double GiveUpAfter(int level, double timeLimit) {
+        return level > 0 ? timeLimit + EXTRA_SECONDS : TUTORIAL_SECONDS;
+    }
     // One 60 Hz frame; returns the milliseconds it took.
     static double RunFrame(engine::Engine& engine);
 };

@@ -109,7 +109,7 @@ private:
         LevelInPlay play{{}, LevelReferee(level, now), 0.0};
         play.report.level = level;
         play.report.timeLimit = level > 0 ? LevelManager::GetTimeByLevel(level) : 0.0;
-        play.stopAt = now + (level > 0 ? play.report.timeLimit + ScreenTour::EXTRA_SECONDS : ScreenTour::TUTORIAL_SECONDS);
+        play.stopAt = now + LevelPlay::GiveUpAfter(level, play.report.timeLimit);
         level_.emplace(std::move(play));
         bot_.Reset(now);
     }

@@ -26,9 +26,6 @@ public:
     static constexpr int MAX_ATTEMPTS = 3;
     // A screen that offers nothing the tour knows how to tap for this long ends it.
     static constexpr double STUCK_SECONDS = 60.0;
-    // A level that neither clears nor times out is given up this long after its time.
-    static constexpr double EXTRA_SECONDS = 60.0;
-    static constexpr double TUTORIAL_SECONDS = 300.0;
     // The whole tour is given up after this much game time per level of its range.
     static constexpr double SECONDS_PER_LEVEL = 1800.0;
 

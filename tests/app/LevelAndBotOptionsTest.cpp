@@ -38,7 +38,11 @@ TEST(LevelAndBotOptionsTest, BotTakesARangeOfLevels) {
         EXPECT_TRUE(parsed.commandLine.bot);
         EXPECT_EQ(parsed.commandLine.botFirstLevel, c.first);
         EXPECT_EQ(parsed.commandLine.botLastLevel, c.last);
+        EXPECT_FALSE(parsed.commandLine.botScreens);
     }
+    auto tour = ParseCommandLine({"bot", "--levels", "0-12", "--screens"});
+    ASSERT_EQ(tour.error, "");
+    EXPECT_TRUE(tour.commandLine.botScreens);
 }
 
 TEST(LevelAndBotOptionsTest, MisusedOptionsAreRefused) {
@@ -49,6 +53,7 @@ TEST(LevelAndBotOptionsTest, MisusedOptionsAreRefused) {
                                               {"bot", "--levels", "a-b"},
                                               {"bot", "--levels", "1-3", "--level", "2"},
                                               {"--levels", "1-3"},
+                                              {"--screens"},
                                               {"bot", "--levels", "1-2", "extra"}}) {
         EXPECT_NE(ParseCommandLine(args).error, "") << args.back();
     }

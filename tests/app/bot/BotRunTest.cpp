@@ -29,4 +29,24 @@ TEST(BotRunTest, TheBotClearsTheFirstLevelAndReportsEveryFigure) {
     EXPECT_EQ(line.back(), '\n');
 }
 
+TEST(BotRunTest, TheScreenTourGoesFromTheHomeScreenThroughTheLevelsAndTheirPopups) {
+    test::TempDirectory data;
+    test::LogCapture log;
+    auto parsed = brimvale::ParseCommandLine({"bot", "--levels", "0-1", "--screens", "--data-dir", data.WithSlash()});
+    ASSERT_EQ(parsed.error, "");
+    std::ostringstream out;
+    EXPECT_EQ(brimvale::RunBot(parsed.commandLine, out), 0);
+    const std::string text = out.str();
+    // In this order: home, the booster selection, the tutorial, the cleared popup, the next
+    // level through the booster selection again.
+    std::size_t at = 0;
+    for (const char* step : {"screen=Home\n", "screen=StateBoosterSelect\n", "screen=Game\n", "level=0 ",
+                             "screen=Clear\n", "screen=StateBoosterSelect\n", "level=1 "}) {
+        const std::size_t found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after " << at << " in\n" << text;
+        at = found + 1;
+    }
+    EXPECT_EQ(text.find("result=timeup"), std::string::npos) << text;
+}
+
 }  // namespace
