@@ -18,6 +18,7 @@
 #include "game/audio/VibrateManager.h"
 #include "game/core/GPoolManager.h"
 #include "game/data/GameData.h"
+#include "game/screens/SceneLookup.h"
 #include "game/screens/StateManager.h"
 
 namespace {
@@ -54,16 +55,6 @@ engine::GameObject* Take(const engine::Prefab& item, engine::Transform& parent) 
     return object;
 }
 
-void SetShield(bool on) {
-    StateManager* screens = StateManager::I();
-    if (!screens) return;
-    if (on) {
-        screens->EnableShield();
-        return;
-    }
-    screens->DisableShield();
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Prefab> CoinBurst::IconTemplate(const std::string& sprite) {
@@ -78,6 +69,25 @@ std::shared_ptr<engine::Prefab> CoinBurst::IconTemplate(const std::string& sprit
 }
 
 std::string CoinBurst::Number(int value) { return std::to_string(value); }
+
+void CoinBurst::SetShield(bool on) {
+    StateManager* screens = SceneLookup::Screens();
+    if (!screens) return;
+    if (on) {
+        screens->EnableShield();
+        return;
+    }
+    screens->DisableShield();
+}
+
+engine::Coroutine CoinBurst::CountBalance(engine::Text* counter, int volume) {
+    SetShield(true);
+    const int balance = GameData::GetGem();
+    if (counter) CountText(*counter, balance - volume, balance, COUNT_DURATION);
+    co_await engine::WaitRealtime(COUNT_DURATION);
+    if (counter) counter->SetText(Number(GameData::GetGem()));
+    SetShield(false);
+}
 
 void CoinBurst::Fly(const engine::Prefab& item, engine::Transform& parent, engine::Vector2 start,
                     const engine::RectTransform& target, int count, engine::Vector2 targetOffset) {

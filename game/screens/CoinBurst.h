@@ -57,6 +57,13 @@ public:
     static engine::Tween CountText(engine::Text& text, int from, int to, float duration,
                                    Format format = Number);
 
+    // The state machine's input shield on or off; nothing without a state machine.
+    static void SetShield(bool on);
+    // Awaited inside a screen's routine once the balance has changed by `volume` (negative for
+    // a payment): under the input shield `counter` counts from balance - volume to the balance
+    // over COUNT_DURATION, then shows the exact balance. Without a counter only the time passes.
+    static engine::Coroutine CountBalance(engine::Text* counter, int volume);
+
     // The coin payout of a screen, awaited inside the screen's own routine: input shield on;
     // wait START_WAIT; fly min(volume, 10) coins from the parent's centre to `target`; wait
     // LAND_WAIT; play COIN_SOUND; count `counter` from balance - volume to balance; exact

@@ -7,22 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/screens/CoinBurst.h"
-#include "game/screens/SceneLookup.h"
 #include "game/services/GameEventLog.h"
-
-namespace {
-
-void SetShield(bool on) {
-    StateManager* screens = SceneLookup::Screens();
-    if (!screens) return;
-    if (on) {
-        screens->EnableShield();
-        return;
-    }
-    screens->DisableShield();
-}
-
-}  // namespace
 
 void CoinPart::UpdateCoinText() {
     if (CoinValue) CoinValue->SetText(CoinBurst::Number(GameData::GetGem()));
@@ -33,12 +18,7 @@ void CoinPart::IncreaseGemAndCallAction(int volume, std::function<void()> action
 }
 
 engine::Coroutine CoinPart::ICountAndCall(int volume, std::function<void()> action) {
-    SetShield(true);
-    const int balance = GameData::GetGem();
-    if (CoinValue) CoinBurst::CountText(*CoinValue, balance - volume, balance, COUNT_DURATION);
-    co_await engine::WaitRealtime(COUNT_DURATION);
-    UpdateCoinText();
-    SetShield(false);
+    co_await CoinBurst::CountBalance(CoinValue, volume);
     co_await engine::WaitRealtime(ACTION_DELAY);
     if (action) action();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/coroutine/Coroutine.h"
+#include "game/screens/CoinBurst.h"
 
 namespace engine {
 class Prefab;
@@ -19,7 +20,7 @@ class Transform;
 class CoinPart : public engine::Component {
 public:
     // A payment's count runs this long (unscaled), and the action follows this much later.
-    static constexpr float COUNT_DURATION = 0.3f;
+    static constexpr float COUNT_DURATION = CoinBurst::COUNT_DURATION;
     static constexpr float ACTION_DELAY = 0.1f;
     // Spent coins from which the one-time spend event is logged.
     static constexpr int SPEND_CREDITS_THRESHOLD = 300;

@@ -77,16 +77,6 @@ void SetText(engine::Text* text, const std::string& value) {
     if (text && text->GetText() != value) text->SetText(value);
 }
 
-void SetShield(bool on) {
-    StateManager* screens = SceneLookup::Screens();
-    if (!screens) return;
-    if (on) {
-        screens->EnableShield();
-        return;
-    }
-    screens->DisableShield();
-}
-
 // "hh:mm:ss" of a span; nothing below zero.
 std::string Countdown(TimeFromEventHelper::Ticks left) {
     const auto seconds = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
@@ -229,12 +219,7 @@ void StateTimeUp::OnCoinClicked() {
 }
 
 engine::Coroutine StateTimeUp::IPayAndContinue(int price) {
-    SetShield(true);
-    const int balance = GameData::GetGem();
-    if (CoinValue) CoinBurst::CountText(*CoinValue, balance + price, balance, PAY_COUNT_DURATION);
-    co_await engine::WaitRealtime(PAY_COUNT_DURATION);
-    UpdateCoinText();
-    SetShield(false);
+    co_await CoinBurst::CountBalance(CoinValue, -price);
     co_await engine::WaitRealtime(PAY_CLOSE_DELAY);
     if (StateManager* screens = SceneLookup::Screens()) screens->ExitPopUp();
     if (GameManager* level = SceneLookup::LevelController()) level->OnContinue();

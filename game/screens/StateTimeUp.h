@@ -40,8 +40,7 @@ public:
     static constexpr float NO_THANKS_FADE = 0.3f;
     // The stars-lost strip grows open this fast; no-thanks ignores taps meanwhile.
     static constexpr float LOSE_STRIP_DURATION = 0.3f;
-    // The coin continue counts the balance down, then closes a moment later.
-    static constexpr float PAY_COUNT_DURATION = 0.3f;
+    // The coin continue closes this long after the balance has counted down.
     static constexpr float PAY_CLOSE_DELAY = 0.1f;
 
     // Scene references.
