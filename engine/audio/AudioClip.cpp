@@ -93,8 +93,42 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     return FromWav(std::move(name), bytes);
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels,
+                                              std::function<std::vector<float>()> make) {
+    if (channels < 1 || channels > MAX_CHANNELS || !make) {
+        Log::Error("Audio clip " + name + ": no way to make " + std::to_string(channels) + " channels");
+        return nullptr;
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, {}));
+    clip->maker_ = std::make_unique<Maker>();
+    clip->maker_->make = std::move(make);
+    clip->ready_.store(false, std::memory_order_release);
+    return clip;
+}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::Prepare() const {
+    if (Ready() || !maker_) return;
+    std::call_once(maker_->started, [this] { maker_->done = std::async(std::launch::async, [this] { Make(); }); });
+}
+
+void AudioClip::Wait() const {
+    if (Ready()) return;
+    Prepare();
+    maker_->done.wait();
+}
+
+void AudioClip::Make() const {
+    std::vector<float> samples = maker_->make();
+    samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels_));
+    frames_ = static_cast<std::int64_t>(samples.size()) / channels_;
+    samples_ = std::move(samples);
+    ready_.store(true, std::memory_order_release);
+}
+
 std::vector<std::uint8_t> AudioClip::EncodeWav(WavFormat format) const {
-    return engine::EncodeWav(SAMPLE_RATE, channels_, samples_, format);
+    return engine::EncodeWav(SAMPLE_RATE, channels_, Samples(), format);
 }
 
 bool AudioClip::WriteWav(const std::string& path, WavFormat format) const {

@@ -2,8 +2,12 @@
 // another rate are resampled once when they are created, so mixing never converts rates.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,26 +29,57 @@ public:
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes);
     // Reads a WAV file (through SDL's file layer, so packaged files work too).
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string name);
+    // A clip whose samples (interleaved, at the mixer's rate) are made only when needed, for
+    // long synthesized tracks that most sessions never play. Playing it starts the making on a
+    // worker thread and it stays silent until done; reading its samples or length waits.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, int channels,
+                                               std::function<std::vector<float>()> make);
+
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return SAMPLE_RATE; }
     int Channels() const { return channels_; }
-    std::int64_t Frames() const { return frames_; }
+    std::int64_t Frames() const {
+        Wait();
+        return frames_;
+    }
     // Seconds of sound at pitch 1.
-    double Length() const { return static_cast<double>(frames_) / SAMPLE_RATE; }
-    const std::vector<float>& Samples() const { return samples_; }
+    double Length() const { return static_cast<double>(Frames()) / SAMPLE_RATE; }
+    const std::vector<float>& Samples() const {
+        Wait();
+        return samples_;
+    }
+    // False while a deferred clip's samples are still to be made; the mixer holds its voices.
+    bool Ready() const { return ready_.load(std::memory_order_acquire); }
+    // Starts making a deferred clip's samples on a worker thread; nothing for other clips.
+    void Prepare() const;
 
     // Writes the clip as a WAV file; false (with a logged error) when the file cannot be written.
     bool WriteWav(const std::string& path, WavFormat format = WavFormat::Pcm16) const;
     std::vector<std::uint8_t> EncodeWav(WavFormat format = WavFormat::Pcm16) const;
 
 private:
+    struct Maker {
+        std::function<std::vector<float>()> make;
+        std::once_flag started;
+        std::future<void> done;
+    };
+
     AudioClip(std::string name, int channels, std::vector<float> samples);
+    void Wait() const;
+    void Make() const;
 
     std::string name_;
     int channels_ = 1;
-    std::int64_t frames_ = 0;
-    std::vector<float> samples_;
+    // Written once by a deferred clip's maker, before `ready_` is set.
+    mutable std::int64_t frames_ = 0;
+    mutable std::vector<float> samples_;
+    mutable std::atomic<bool> ready_{true};
+    // Last, so a maker still running is joined before the samples it writes are freed.
+    std::unique_ptr<Maker> maker_;
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ AudioVoiceHandle AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const A
         Log::Warning("Audio mixer: no clip to play");
         return {};
     }
+    clip->Prepare();
     std::shared_ptr<const AudioClip> dropped;
     {
         std::lock_guard lock(mutex_);
@@ -220,7 +221,7 @@ void AudioMixer::AdvanceVoice(Voice& voice, std::int64_t frames) {
     std::int64_t waited = std::min(frames, voice.delayFrames);
     voice.delayFrames -= waited;
     frames -= waited;
-    if (frames <= 0) return;
+    if (frames <= 0 || !voice.clip->Ready()) return;
     auto length = static_cast<double>(voice.clip->Frames());
     voice.position += static_cast<double>(frames) * voice.pitch;
     if (voice.position < length) return;
@@ -247,6 +248,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
     voice.delayFrames -= begin;
     if (begin == frames) return;
     const AudioClip& clip = *voice.clip;
+    if (!clip.Ready()) return;
     if (clip.Frames() == 0) {
         voice.finished = true;
         return;

@@ -427,8 +427,9 @@ std::vector<std::shared_ptr<engine::AudioClip>> SoundCatalogue::FallingObjectCli
 }
 
 std::shared_ptr<engine::AudioClip> SoundCatalogue::Make(const std::string& name) {
-    if (name == GREAT_WONDER) return engine::AudioClip::FromSamples(name, engine::AudioClip::SAMPLE_RATE, 2, GreatWonder());
-    if (name == AVE_MARIA) return engine::AudioClip::FromSamples(name, engine::AudioClip::SAMPLE_RATE, 2, AveMaria());
+    // The music takes over a second to synthesize and is off by default: made when first played.
+    if (name == GREAT_WONDER) return engine::AudioClip::Deferred(name, 2, GreatWonder);
+    if (name == AVE_MARIA) return engine::AudioClip::Deferred(name, 2, AveMaria);
     const auto it = Effects().find(name);
     if (it == Effects().end()) return nullptr;
     return EffectClip(name, it->second());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -224,6 +225,33 @@ TEST(AudioMixerTest, RefusesVoicesBeyondItsCapacityWithAWarning) {
     EXPECT_FALSE(mixer.Play(clip, {}).Valid());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_FALSE(mixer.Play(nullptr, {}).Valid());
+}
+
+TEST(AudioMixerTest, ADeferredClipIsMadeWhenPlayedAndItsVoiceWaitsSilentlyUntilThen) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    int made = 0;
+    auto clip = engine::AudioClip::Deferred("music", 1, [opened, &made] {
+        opened.wait();
+        ++made;
+        return std::vector<float>(RATE, 0.5f);
+    });
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->Ready());
+    AudioMixer mixer;
+    auto voice = mixer.Play(clip, {});
+    auto out = Mix(mixer, 100);
+    EXPECT_EQ(SoundingFrames(out), 0);
+    mixer.Advance(0.5);
+    EXPECT_EQ(mixer.VoicePosition(voice), 0.0) << "the voice holds while the samples are made";
+    gate.set_value();
+    EXPECT_DOUBLE_EQ(clip->Length(), 1.0) << "reading the length waits for the maker";
+    EXPECT_TRUE(clip->Ready());
+    mixer.Advance(0.25);
+    EXPECT_NEAR(mixer.VoicePosition(voice), 0.25, 1e-6);
+    EXPECT_EQ(SoundingFrames(Mix(mixer, 100)), 100);
+    mixer.Play(clip, {});
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace
