@@ -18,7 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !live_) {
         live_ = true;
         OnEnable();
-        if (live_ && !started_) Engine::Current().Scenes().QueueStart(*this);
+        if (live_) Engine::Current().Scenes().NoteLive(*this);
     } else if (!enabled && live_) {
         live_ = false;
         OnDisable();

@@ -2,7 +2,9 @@
 // the scene calls them in the engine's frame order (see Engine::Frame).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +17,13 @@ class GameObject;
 class Transform;
 struct Collision;
 class Collider;
+
+// The per-frame passes a component type takes part in: those whose callback it overrides.
+enum ComponentPass : std::uint8_t {
+    FIXED_UPDATE_PASS = 1,
+    UPDATE_PASS = 2,
+    LATE_UPDATE_PASS = 4,
+};
 
 class Component : public Object {
 public:
@@ -52,12 +61,20 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
 
+    // The passes this component's type takes part in (set when it is added to an object).
+    std::uint8_t Passes() const { return passes_; }
+    template <typename T>
+    static constexpr std::uint8_t PassesOf();
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
 
     GameObject* gameObject_ = nullptr;
+    std::uint8_t passes_ = 0;
+    // Has entries in the scene manager's pass lists (they may be stale until swept).
+    bool listed_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -66,6 +83,17 @@ private:
     // Set once a routine was started, so deactivation skips the scheduler otherwise.
     bool ownsCoroutines_ = false;
 };
+
+// A type that inherits a callback unchanged names it as Component's own member.
+template <typename T>
+constexpr std::uint8_t Component::PassesOf() {
+    using Callback = void (Component::*)();
+    std::uint8_t passes = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) passes |= FIXED_UPDATE_PASS;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) passes |= UPDATE_PASS;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) passes |= LATE_UPDATE_PASS;
+    return passes;
+}
 
 }  // namespace engine
 

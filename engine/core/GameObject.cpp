@@ -16,7 +16,10 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
     // Newest first, the Transform last, so components never outlive the transform they use.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        components_.pop_back();
+        ForgetLookups();
+    }
 }
 
 GameObject& GameObject::Create(std::string name) {
@@ -57,6 +60,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     if (activeInHierarchy_) ActivateComponent(ref);
     return ref;
 }
@@ -97,7 +101,7 @@ void GameObject::ActivateComponent(Component& component) {
     if (!component.enabled_ || component.live_) return;
     component.live_ = true;
     component.OnEnable();
-    if (component.live_ && !component.started_) Engine::Current().Scenes().QueueStart(component);
+    if (component.live_) Engine::Current().Scenes().NoteLive(component);
 }
 
 void GameObject::DeactivateComponent(Component& component) {
@@ -111,6 +115,7 @@ void GameObject::DeactivateComponent(Component& component) {
 void GameObject::MarkDestroyingRecursive() {
     MarkDestroying();
     for (auto& component : components_) component->MarkDestroying();
+    ForgetLookups();
     for (GameObject* child : ChildObjects()) child->MarkDestroyingRecursive();
 }
 

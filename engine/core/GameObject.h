@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,16 @@ private:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void MarkDestroyingRecursive();
+    // The list of components changed: earlier answers of GetComponent no longer hold.
+    void ForgetLookups() const { lookups_.clear(); }
+
+    // A type asked for before and the answer (the T part of a component, or null). Looking up a
+    // type walks the components with dynamic_cast, which is slow where type names are compared
+    // as strings; the UI asks the same few types of the same objects every frame.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -90,6 +101,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 // Marks the object (with its children) or component for destruction at the end of the frame.
@@ -104,6 +116,7 @@ template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->passes_ = Component::PassesOf<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -111,15 +124,24 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == &typeid(T)) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+            found = t;
+            break;
+        }
+    }
+    lookups_.push_back({&typeid(T), found});
+    return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
+    if (!GetComponent<T>()) return found;
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) found.push_back(t);
     }

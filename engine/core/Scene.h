@@ -2,6 +2,7 @@
 // callbacks) until the scene is activated.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     // Every object of the scene in creation order; entries may be null while a frame runs.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
+    // Counts changes of what gates input in the scene's UI (a canvas group's interactable,
+    // ignore-parents or enabled state); controls caching what lets them through check it.
+    std::uint64_t GatingVersion() const { return gatingVersion_; }
+    void NoteGatingChanged() { ++gatingVersion_; }
+
 private:
     friend class SceneManager;
     friend class GameObject;
@@ -50,6 +56,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     bool hasHoles_ = false;
+    std::uint64_t gatingVersion_ = 1;
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void SceneManager::UnloadAll() {
     Unload(*persistent_);
     destroyQueue_.clear();
     startQueue_.clear();
+    for (PassList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) *list = PassList{};
 }
 
 GameObject* SceneManager::FindByName(std::string_view name) const {
@@ -111,25 +112,50 @@ GameObject* SceneManager::FindWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-template <typename F>
-void SceneManager::ForEachLiveComponent(F&& visit) {
-    ++passDepth_;
-    for (Scene* scene : {persistent_.get(), active_.get()}) {
-        // Index loops: callbacks may create objects and components as the pass runs.
-        for (std::size_t i = 0; i < scene->objects_.size(); ++i) {
-            GameObject* object = scene->objects_[i].get();
-            if (!object || !object->ActiveInHierarchy() || object->IsDestroying()) continue;
-            for (std::size_t j = 0; j < object->components_.size(); ++j) {
-                Component& component = *object->components_[j];
-                if (component.live_ && component.started_ && !component.IsDestroying()) visit(component);
-                if (!object->ActiveInHierarchy()) break;
-            }
-        }
-    }
-    --passDepth_;
+void SceneManager::NoteLive(Component& component) {
+    if (!component.started_) startQueue_.push_back(component.Slot());
+    if (component.listed_ || component.passes_ == 0) return;
+    component.listed_ = true;
+    if (component.passes_ & FIXED_UPDATE_PASS) fixedUpdates_.slots.push_back(component.Slot());
+    if (component.passes_ & UPDATE_PASS) updates_.slots.push_back(component.Slot());
+    if (component.passes_ & LATE_UPDATE_PASS) lateUpdates_.slots.push_back(component.Slot());
 }
 
-void SceneManager::QueueStart(Component& component) { startQueue_.push_back(component.Slot()); }
+template <typename F>
+void SceneManager::RunPass(PassList& list, F&& visit) {
+    ++passDepth_;
+    std::size_t stale = 0;
+    // Index loop: callbacks may make components live as the pass runs.
+    for (std::size_t i = 0; i < list.slots.size(); ++i) {
+        auto* component = static_cast<Component*>(list.slots[i]->object);
+        if (!component || !component->live_) {
+            ++stale;
+            continue;
+        }
+        if (component->started_ && !component->IsDestroying()) visit(*component);
+    }
+    --passDepth_;
+    list.stale = stale;
+    if (passDepth_ == 0 && stale > 64 && stale * 4 > list.slots.size()) Sweep(list);
+}
+
+void SceneManager::Sweep(PassList& list) {
+    // A component leaves every list at once, so it can be listed afresh when live again.
+    std::erase_if(list.slots, [](const std::shared_ptr<ObjectSlot>& slot) {
+        auto* component = static_cast<Component*>(slot->object);
+        if (component && component->live_) return false;
+        if (component) component->listed_ = false;
+        return true;
+    });
+    for (PassList* other : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        if (other == &list) continue;
+        std::erase_if(other->slots, [](const std::shared_ptr<ObjectSlot>& slot) {
+            auto* component = static_cast<Component*>(slot->object);
+            return !component || !component->listed_;
+        });
+    }
+    list.stale = 0;
+}
 
 void SceneManager::StartPass() {
     // Starts queued while starting run in the same pass.
@@ -143,15 +169,15 @@ void SceneManager::StartPass() {
 }
 
 void SceneManager::FixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunPass(fixedUpdates_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void SceneManager::Update() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunPass(updates_, [](Component& c) { c.Update(); });
 }
 
 void SceneManager::LateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunPass(lateUpdates_, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneManager::BroadcastApplicationPause(bool paused) {
@@ -177,6 +203,7 @@ void SceneManager::QueueDestroy(Object& object) {
         return;
     } else {
         object.MarkDestroying();
+        static_cast<Component&>(object).GetGameObject().ForgetLookups();
     }
     destroyQueue_.push_back(object.Slot());
 }
@@ -237,9 +264,11 @@ void SceneManager::DestroyNow(Component& component) {
     }
     component.MarkDestroying();
     GameObject& owner = component.GetGameObject();
+    owner.ForgetLookups();
     owner.DeactivateComponent(component);
     if (component.awoken_) component.OnDestroy();
     std::erase_if(owner.components_, [&component](const auto& c) { return c.get() == &component; });
+    owner.ForgetLookups();
 }
 
 void SceneManager::MoveToPersistent(GameObject& object) {

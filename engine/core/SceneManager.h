@@ -63,8 +63,8 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void MoveToPersistent(GameObject& object);
-    // Components that became live and wait for their Start.
-    void QueueStart(Component& component);
+    // A component became live: it waits for its Start (once) and joins its passes' lists.
+    void NoteLive(Component& component);
     // Destroys every object of every scene (engine shutdown).
     void UnloadAll();
 
@@ -76,8 +76,16 @@ private:
         bool built = false;
     };
 
+    // The components of one pass, in the order they first became live. Entries of components
+    // no longer live (or gone) are skipped and swept out once they pile up.
+    struct PassList {
+        std::vector<std::shared_ptr<ObjectSlot>> slots;
+        std::size_t stale = 0;
+    };
+
     template <typename F>
-    void ForEachLiveComponent(F&& visit);
+    void RunPass(PassList& list, F&& visit);
+    void Sweep(PassList& list);
     void Unload(Scene& scene);
     void Activate(std::unique_ptr<Scene> scene);
     std::vector<Scene*> LiveScenes() const;
@@ -92,6 +100,9 @@ private:
     int passDepth_ = 0;
     std::vector<std::shared_ptr<ObjectSlot>> destroyQueue_;
     std::vector<std::shared_ptr<ObjectSlot>> startQueue_;
+    PassList fixedUpdates_;
+    PassList updates_;
+    PassList lateUpdates_;
 };
 
 template <typename T>

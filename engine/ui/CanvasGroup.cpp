@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,22 @@ constexpr std::size_t MAX_NESTED_GROUPS = 64;
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable_ == interactable) return;
+    interactable_ = interactable;
+    NoteGatingChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignoreParentGroups_ == ignore) return;
+    ignoreParentGroups_ = ignore;
+    NoteGatingChanged();
+}
+
+void CanvasGroup::NoteGatingChanged() {
+    GetGameObject().GetScene().NoteGatingChanged();
+}
 
 CanvasGroup::State CanvasGroup::Apply(State inherited) const {
     if (ignoreParentGroups_) return {alpha_, interactable_, blocksRaycasts_};

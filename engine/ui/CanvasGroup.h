@@ -21,18 +21,24 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // Folds this group into the state inherited from above.
     State Apply(State inherited) const;
     // The combined state of the enabled groups at and above `object`.
     static State Combined(const GameObject& object);
 
+    void OnEnable() override { NoteGatingChanged(); }
+    void OnDisable() override { NoteGatingChanged(); }
+
 private:
+    // The selectables below cache what their groups allow.
+    void NoteGatingChanged();
+
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

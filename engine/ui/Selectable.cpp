@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,8 +13,28 @@ void Selectable::SetInteractable(bool interactable) {
     if (IsActiveAndEnabled()) EvaluateAndTransition(false);
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::Combined(GetGameObject()).interactable;
+bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(); }
+
+bool Selectable::GroupsAllowInteraction() const {
+    const Scene& scene = GetGameObject().GetScene();
+    if (&scene == groupsScene_ && scene.GatingVersion() == groupsVersion_ && SameAncestors()) return groupsAllow_;
+    groupsAllow_ = CanvasGroup::Combined(GetGameObject()).interactable;
+    groupsScene_ = &scene;
+    groupsVersion_ = scene.GatingVersion();
+    ancestors_.clear();
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) ancestors_.push_back(t);
+    return groupsAllow_;
+}
+
+// A freed transform reused at a cached address can only matter with a canvas group on it, and
+// enabling or disabling that group moved the gating version.
+bool Selectable::SameAncestors() const {
+    const Transform* t = &GetTransform();
+    for (const Transform* cached : ancestors_) {
+        if (t != cached) return false;
+        t = t->Parent();
+    }
+    return t == nullptr;
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -54,6 +75,9 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::OnEnable() {
+    // Groups may have changed while it was off without the scene noticing (a disabled group
+    // on an inactive object); look again.
+    groupsScene_ = nullptr;
     shown_ = CurrentSelectionState();
     DoStateTransition(shown_, true);
 }

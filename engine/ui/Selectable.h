@@ -7,6 +7,9 @@
 // version; DoStateTransition is the hook for looks of their own.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"
@@ -15,6 +18,8 @@
 namespace engine {
 
 class Graphic;
+class Scene;
+class Transform;
 
 class Selectable : public Component,
                    public IPointerDownHandler,
@@ -56,7 +61,17 @@ protected:
     void EvaluateAndTransition(bool instant);
 
 private:
+    // What the canvas groups above allow; walked again only when a group changed or the
+    // line of ancestors did.
+    bool GroupsAllowInteraction() const;
+    bool SameAncestors() const;
+
     bool interactable_ = true;
+    // This object's transform, then each ancestor's, as last walked.
+    mutable std::vector<const Transform*> ancestors_;
+    mutable const Scene* groupsScene_ = nullptr;
+    mutable std::uint64_t groupsVersion_ = 0;
+    mutable bool groupsAllow_ = true;
     Ref<Graphic> target_;
     bool hasTarget_ = false;
     SelectableTransition transition_ = SelectableTransition::ColorTint;

@@ -31,6 +31,14 @@ struct Recorder : engine::Component {
     std::string label_;
 };
 
+struct UpdateCounter : engine::Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+// Inherits its Update from a base that is not Component itself.
+struct InheritedCounter : UpdateCounter {};
+
 class GameObjectTest : public ::testing::Test {
 protected:
     // One fixed step per frame keeps the expected callback lists exact.
@@ -187,6 +195,47 @@ TEST_F(GameObjectTest, WorldPoseSurvivesReparenting) {
     EXPECT_NEAR(world.x, 1.0f, 1e-4f);
     EXPECT_NEAR(world.y, 2.0f, 1e-4f);
     EXPECT_NEAR(world.z, 1.0f, 1e-4f);
+}
+
+TEST_F(GameObjectTest, EachComponentUpdatesOncePerFrameHoweverOftenItIsSwitched) {
+    // Enough components that switching them off leaves the pass list mostly stale and swept.
+    constexpr int COUNT = 200;
+    std::vector<UpdateCounter*> counters;
+    for (int i = 0; i < COUNT; ++i) {
+        GameObject& go = GameObject::Create("c" + std::to_string(i));
+        counters.push_back(i % 2 == 0 ? &go.AddComponent<UpdateCounter>() : &go.AddComponent<InheritedCounter>());
+    }
+    Step();
+    for (UpdateCounter* c : counters) c->SetEnabled(false);
+    Step(2);
+    for (UpdateCounter* c : counters) {
+        c->SetEnabled(true);
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
+    counters[0]->GetGameObject().SetActive(false);
+    counters[0]->GetGameObject().SetActive(true);
+    Step(3);
+    for (UpdateCounter* c : counters) EXPECT_EQ(c->updates, 4) << c->GetGameObject().Name();
+    EXPECT_EQ(engine::Component::PassesOf<InheritedCounter>(), engine::UPDATE_PASS);
+    EXPECT_EQ(engine::Component::PassesOf<engine::Transform>(), 0);
+}
+
+TEST_F(GameObjectTest, LookupsFollowComponentsAddedAndDestroyed) {
+    GameObject& go = GameObject::Create("a");
+    EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(go.GetComponents<Recorder>().empty());
+    auto& first = go.AddComponent<Recorder>(log_, "first");
+    EXPECT_EQ(go.GetComponent<Recorder>(), &first) << "an earlier miss is not remembered past an add";
+    EXPECT_EQ(go.GetComponent<engine::Component>(), &go.GetTransform());
+    auto& second = go.AddComponent<Recorder>(log_, "second");
+    EXPECT_EQ(go.GetComponents<Recorder>(), (std::vector<Recorder*>{&first, &second}));
+    engine::Destroy(first);
+    EXPECT_EQ(go.GetComponent<Recorder>(), &second) << "a component marked for destruction is not found";
+    Step();
+    EXPECT_EQ(go.GetComponent<Recorder>(), &second);
+    engine_.Scenes().DestroyNow(second);
+    EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene.h"
@@ -62,6 +63,42 @@ namespace {
 
 // Run outside the scene's update pass (the event system is disabled and processed by hand), so
 // only the UI's own guards are at work.
+TEST_F(ButtonTest, ButtonFollowsTheCanvasGroupsAboveItAsTheyAndItsParentsChange) {
+    engine::Image& panelA = uitest::UiTestScene::ImageAt(canvas_, "PanelA", {0, 0}, {400, 400});
+    engine::Image& panelB = uitest::UiTestScene::ImageAt(canvas_, "PanelB", {0, 0}, {400, 400});
+    engine::Image& face = uitest::UiTestScene::ImageAt(panelA, "Face", {0, 0}, {200, 200});
+    auto& button = face.GetGameObject().AddComponent<engine::Button>();
+    auto& groupA = panelA.GetGameObject().AddComponent<engine::CanvasGroup>();
+    auto shown = [&] {
+        scene_.Step();
+        return button.CurrentSelectionState();
+    };
+    using engine::SelectionState;
+    EXPECT_EQ(shown(), SelectionState::Normal);
+    groupA.SetInteractable(false);
+    EXPECT_EQ(shown(), SelectionState::Disabled);
+    face.GetTransform().SetParent(&panelB.GetTransform(), false);
+    EXPECT_EQ(shown(), SelectionState::Normal) << "moved out from under the closed group";
+    auto& groupB = panelB.GetGameObject().AddComponent<engine::CanvasGroup>();
+    groupB.SetInteractable(false);
+    EXPECT_EQ(shown(), SelectionState::Disabled);
+    groupB.SetEnabled(false);
+    EXPECT_EQ(shown(), SelectionState::Normal);
+    groupB.SetEnabled(true);
+    auto& own = face.GetGameObject().AddComponent<engine::CanvasGroup>();
+    own.SetIgnoreParentGroups(true);
+    EXPECT_EQ(shown(), SelectionState::Normal) << "a group that ignores its parents starts afresh";
+    engine::Destroy(own);
+    EXPECT_EQ(shown(), SelectionState::Disabled);
+    int clicks = 0;
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    scene_.Tap(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    groupB.SetInteractable(true);
+    scene_.Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(EventSystemTeardownTest, ClickThatDestroysTheEventSystemEndsThePassSafely) {
     uitest::UiTestScene scene;
     engine::EventSystem& events = scene.MakeEventSystem();
