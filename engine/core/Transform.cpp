@@ -8,10 +8,14 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vector3 position) { localPosition_ = position; }
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    ++version_;
+}
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation.Normalized();
+    ++version_;
     eulerHintValid_ = false;
 }
 
@@ -21,11 +25,15 @@ Vector3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::Euler(degrees);
+    ++version_;
     eulerHint_ = degrees;
     eulerHintValid_ = true;
 }
 
-void Transform::SetLocalScale(Vector3 scale) { localScale_ = scale; }
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    ++version_;
+}
 
 Vector3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -33,6 +41,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    ++version_;
 }
 
 Quaternion Transform::Rotation() const {
@@ -115,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene& oldScene = GetGameObject().GetScene();
     bool wasRoot = parent_ == nullptr;
     DetachFromParent();
+    ++version_;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);

@@ -2,6 +2,7 @@
 // exactly one, created with it. Euler angles are in degrees.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // Rotates by Euler angles about the local axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(degrees)); }
 
+    // Counts changes of the local pose and of the parent, so a copy of the pose kept elsewhere
+    // can tell it is still current without comparing it.
+    std::uint32_t Version() const { return version_; }
+
     Transform* Parent() const { return parent_; }
     // Moves this object under `parent` (nullptr: a root of its scene). With
     // `worldPositionStays` the world pose is kept, otherwise the local one.
@@ -74,6 +79,7 @@ private:
     // The Euler angles last set, returned as given while the rotation is unchanged.
     Vector3 eulerHint_;
     bool eulerHintValid_ = false;
+    std::uint32_t version_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

@@ -251,6 +251,7 @@ void Rigidbody::setWorldTransform(const btTransform& worldTrans) {
         t.SetLocalRotation(rotation);
         position_ = position;
         rotation_ = t.LocalRotation();
+        syncedVersion_ = t.Version();
         return;
     }
     t.SetPosition(position);
@@ -411,12 +412,14 @@ void Rigidbody::Rescale(Vector3 scale) {
 bool Rigidbody::SyncFromTransform(bool updateBounds) {
     const Transform& t = *transform_;
     int layer = GetGameObject().Layer();
+    // Queries sync every body before each ray; a root nobody moved since is already in place.
+    bool root = t.Parent() == nullptr;
+    if (updateBounds && root && synced_ && t.Version() == syncedVersion_ && layer == layer_) return false;
     if (layer != layer_) {
         layer_ = layer;
         Refresh();
     }
     // Roots (nearly every body) read their fields directly; the world-space getters walk up.
-    bool root = t.Parent() == nullptr;
     Vector3 scale = root ? t.LocalScale() : t.LossyScale();
     if (!(scale == scale_)) Rescale(scale);
     // A query (updateBounds) only needs the pose; the rest is for the step about to run.
@@ -435,6 +438,8 @@ bool Rigidbody::SyncFromTransform(bool updateBounds) {
             Teleport(position, rotation, isKinematic_, updateBounds);
         }
     }
+    syncedVersion_ = t.Version();
+    synced_ = true;
     // A body that collides with nothing cannot begin a contact, however awake.
     return !updateBounds && detectCollisions_ && body_->isActive();
 }

@@ -168,6 +168,9 @@ private:
     Quaternion rotation_;
     Vector3 scale_ = Vector3::One();
     int layer_ = 0;
+    // The transform's version when the pose above was last taken from it or written to it.
+    std::uint32_t syncedVersion_ = 0;
+    bool synced_ = false;
     // Velocity at the start of the step, for the relative velocity of new contacts.
     Vector3 velocityBeforeStep_;
     // Held fixed while asleep (see the top of this file).

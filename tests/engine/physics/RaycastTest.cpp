@@ -118,6 +118,27 @@ TEST_F(RaycastTest, QueriesSeeMovesAndScalesMadeByCodeBeforeTheNextStep) {
     EXPECT_NEAR(bounds.Size().z, 4.0f, 1e-3f);
 }
 
+TEST_F(RaycastTest, RepeatedQueriesOfABodyFollowEachMoveAndLayerChange) {
+    engine::Rigidbody& body = Body("Body", {0, 0, 8});
+    body.SetUseGravity(false);
+    Step();
+    auto distance = [](int mask = Physics::ALL_LAYERS) {
+        RaycastHit hit;
+        return Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, mask) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+    EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+    body.GetTransform().SetPosition({0, 0, 12});
+    EXPECT_NEAR(distance(), 11.5f, 1e-3f);
+    body.GetTransform().SetLocalScale({1, 1, 3});
+    EXPECT_NEAR(distance(), 10.5f, 1e-3f);
+    body.GetGameObject().SetLayer(4);
+    EXPECT_LT(distance(~(1 << 4)), 0.0f) << "a layer change alone is seen";
+    Step();
+    body.GetTransform().SetPosition({0, 0, 6});
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "a move right after a step is seen";
+}
+
 TEST_F(RaycastTest, ChildCollidersOfABodyAreHitAndMoveAsOne) {
     Floor();
     engine::GameObject& cart = engine::GameObject::Create("Cart");
