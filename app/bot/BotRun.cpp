@@ -7,6 +7,7 @@
 #include "app/bot/Bot.h"
 #include "app/bot/LevelPlay.h"
 #include "app/bot/ScreenTour.h"
+#include "engine/app/SignalPlatformEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
@@ -22,12 +23,20 @@ int RunBot(const CommandLine& commandLine, std::ostream& out) {
     InstallRunContent(engine, headless);
     engine::Screen::SetSafeAreaInsets(headless.safeAreaTop, headless.safeAreaBottom);
     Bot bot(headless.seed.value_or(0));
+    // After the engine, whose SDL start installs handlers that only queue a quit event.
+    engine::SignalPlatformEvents signals;
     int code = 0;
     if (headless.botScreens) {
         code = ScreenTour::Run(engine, bot, headless.botFirstLevel, headless.botLastLevel, out);
     } else {
         for (int level = headless.botFirstLevel; level <= headless.botLastLevel; ++level) {
-            out << LevelPlay::Play(engine, bot, level).Line() << std::endl;
+            LevelReport report = LevelPlay::Play(engine, bot, level);
+            if (report.stopped) {
+                engine::Log::Warning("Bot: stopped by a signal during level " + std::to_string(level));
+                code = BOT_STOPPED_EXIT_CODE;
+                break;
+            }
+            out << report.Line() << std::endl;
         }
     }
     engine.Scenes().UnloadAll();

@@ -8,7 +8,11 @@
 
 namespace brimvale {
 
-// Returns 0 once every level was played (with --screens: 1 when the tour got stuck).
+// The exit code of a run stopped by SIGINT or SIGTERM, as a shell reports an interrupt.
+constexpr int BOT_STOPPED_EXIT_CODE = 130;
+
+// Returns 0 once every level was played (with --screens: 1 when the tour got stuck), or
+// BOT_STOPPED_EXIT_CODE when a signal asked it to stop (the level under way is not reported).
 int RunBot(const CommandLine& commandLine, std::ostream& out);
 
 }  // namespace brimvale

@@ -5,6 +5,7 @@
 #include "app/RunContent.h"
 #include "app/bot/Bot.h"
 #include "app/bot/LevelReferee.h"
+#include "engine/app/SignalPlatformEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -34,6 +35,10 @@ LevelReport LevelPlay::Play(engine::Engine& engine, Bot& bot, int level) {
     bot.Reset(start);
     LevelReferee referee(level, start);
     for (double now = start; now < stopAt; now = engine::Time::UnscaledSeconds()) {
+        if (engine::SignalPlatformEvents::Signalled()) {
+            report.stopped = true;
+            return report;
+        }
         engine::Camera* camera = engine::Camera::Main();
         if (camera && !referee.Cleared()) bot.BeforeFrame(*camera, engine.GetInput(), now);
         report.frameMs.push_back(RunFrame(engine));

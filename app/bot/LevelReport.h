@@ -14,6 +14,8 @@ struct LevelReport {
     bool cleared = false;
     int stars = 0;
     int matches = 0;
+    // The run was asked to stop (SIGINT, SIGTERM) before the level ended.
+    bool stopped = false;
     // Game logic and physics of each frame of the level, in milliseconds.
     std::vector<double> frameMs;
 

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "app/bot/Bot.h"
+#include "app/bot/BotRun.h"
 #include "app/bot/LevelPlay.h"
 #include "app/bot/LevelReferee.h"
 #include "app/bot/ScreenPlayer.h"
+#include "engine/app/SignalPlatformEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -51,6 +53,7 @@ public:
         stuckSince_ = engine::Time::UnscaledSeconds();
         const double end = stuckSince_ + maxSeconds_;
         while (!finished_) {
+            if (engine::SignalPlatformEvents::Signalled()) return Stopped();
             const double now = engine::Time::UnscaledSeconds();
             if (now > end) GiveUp("the levels took longer than " + std::to_string(maxSeconds_) + " s of game time");
             BeforeFrame(*screens, now);
@@ -61,6 +64,11 @@ public:
     }
 
 private:
+    static int Stopped() {
+        engine::Log::Warning("Bot: stopped by a signal");
+        return BOT_STOPPED_EXIT_CODE;
+    }
+
     void OnEntered(const std::string& name) {
         out_ << "screen=" << name << std::endl;
         // A new level is about to be chosen past the range: the tour is over.

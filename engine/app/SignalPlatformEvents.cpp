@@ -1,5 +1,6 @@
 #include "engine/app/SignalPlatformEvents.h"
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -7,22 +8,25 @@
 
 namespace engine {
 namespace {
-using Handler = void (*)(int);
-Handler previousInterrupt = SIG_DFL;
-Handler previousTerminate = SIG_DFL;
+// Signals are the process's: one flag, touched only in ways a handler may.
+std::atomic<bool> signalled{false};
 
-void OnSignal(int) { Application::RequestQuit(); }
+void OnSignal(int) {
+    signalled.store(true);
+    Application::RequestQuit();
+}
 }  // namespace
 
-SignalPlatformEvents::SignalPlatformEvents() {
-    previousInterrupt = std::signal(SIGINT, OnSignal);
-    previousTerminate = std::signal(SIGTERM, OnSignal);
-}
+SignalPlatformEvents::SignalPlatformEvents()
+    : previousInterrupt_(std::signal(SIGINT, OnSignal)), previousTerminate_(std::signal(SIGTERM, OnSignal)) {}
 
 SignalPlatformEvents::~SignalPlatformEvents() {
-    std::signal(SIGINT, previousInterrupt);
-    std::signal(SIGTERM, previousTerminate);
+    std::signal(SIGINT, previousInterrupt_);
+    std::signal(SIGTERM, previousTerminate_);
+    if (previousTerminate_ != OnSignal) signalled.store(false);
 }
+
+bool SignalPlatformEvents::Signalled() { return signalled.load(); }
 
 void SignalPlatformEvents::Wait(Application& app, int milliseconds) {
     (void)app;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/app/SignalPlatformEvents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -47,6 +50,26 @@ TEST(BotRunTest, TheScreenTourGoesFromTheHomeScreenThroughTheLevelsAndTheirPopup
         at = found + 1;
     }
     EXPECT_EQ(text.find("result=timeup"), std::string::npos) << text;
+}
+
+TEST(BotRunTest, ATerminationSignalStopsBothKindsOfRunWithoutReportingTheLevelUnderWay) {
+    test::TempDirectory data;
+    test::LogCapture log;
+    {
+        engine::SignalPlatformEvents signals;
+        std::raise(SIGTERM);
+        ASSERT_TRUE(engine::SignalPlatformEvents::Signalled());
+        for (bool screens : {false, true}) {
+            std::vector<std::string> args{"bot", "--levels", "1-3", "--data-dir", data.WithSlash()};
+            if (screens) args.push_back("--screens");
+            auto parsed = brimvale::ParseCommandLine(args);
+            ASSERT_EQ(parsed.error, "");
+            std::ostringstream out;
+            EXPECT_EQ(brimvale::RunBot(parsed.commandLine, out), brimvale::BOT_STOPPED_EXIT_CODE);
+            EXPECT_EQ(out.str().find("level="), std::string::npos) << out.str();
+        }
+    }
+    EXPECT_FALSE(engine::SignalPlatformEvents::Signalled()) << "handled once the handlers are gone";
 }
 
 }  // namespace
