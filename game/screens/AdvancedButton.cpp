@@ -1,8 +1,6 @@
 #include "game/screens/AdvancedButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/audio/VibrateManager.h"
 
 namespace KovanaLibs {
@@ -48,45 +46,19 @@ void AdvancedButton::OnPointerExit(engine::PointerEventData& data) {
 }
 
 void AdvancedButton::CollectGraphics() {
-    if (collected_) return;
-    collected_ = true;
-    for (engine::Graphic* below : GetGameObject().GetComponentsInChildren<engine::Graphic>(true)) {
-        graphics_.emplace_back(below);
-        tintsAtStart_.push_back(below->CurrentTint());
-    }
+    if (!look_.Collected()) look_.Collect(GetGameObject().GetComponentsInChildren<engine::Graphic>(true));
+}
+
+ButtonPressLook::Face AdvancedButton::Face() const {
+    return {graphic, yOffset, isShadowLike, isScalable, scaleTo, initScale};
 }
 
 void AdvancedButton::PressLook() {
-    if (lookPressed_) return;
-    lookPressed_ = true;
     CollectGraphics();
-    if (graphic && isShadowLike) {
-        engine::RectTransform& face = graphic->GetRectTransform();
-        face.SetAnchoredPosition(face.AnchoredPosition() - engine::Vector2{0.0f, yOffset});
-    }
-    if (graphic && isScalable) {
-        scaleTween_.Kill();
-        scaleTween_ = engine::DoScale(graphic->GetTransform(), scaleTo, ANIMATION_DURATION).SetUpdate(true);
-    }
-    for (const engine::Ref<engine::Graphic>& below : graphics_) {
-        if (below) below->CrossFadeColor(tintColor, ANIMATION_DURATION);
-    }
+    const engine::Color tint = tintColor;
+    look_.Press(Face(), [tint](engine::Color) { return tint; });
 }
 
-void AdvancedButton::ReleaseLook() {
-    if (!lookPressed_) return;
-    lookPressed_ = false;
-    if (graphic && isShadowLike) {
-        engine::RectTransform& face = graphic->GetRectTransform();
-        face.SetAnchoredPosition(face.AnchoredPosition() + engine::Vector2{0.0f, yOffset});
-    }
-    if (graphic && isScalable) {
-        scaleTween_.Kill();
-        scaleTween_ = engine::DoScale(graphic->GetTransform(), initScale, ANIMATION_DURATION).SetUpdate(true);
-    }
-    for (std::size_t i = 0; i < graphics_.size(); ++i) {
-        if (graphics_[i]) graphics_[i]->CrossFadeColor(tintsAtStart_[i], ANIMATION_DURATION);
-    }
-}
+void AdvancedButton::ReleaseLook() { look_.Release(Face(), true); }
 
 }  // namespace KovanaLibs

@@ -4,13 +4,10 @@
 // dragging back on applies it again. Sounds are left to subclasses through PlaySound.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/screens/ButtonPressLook.h"
 
 namespace KovanaLibs {
 
@@ -18,7 +15,7 @@ class AdvancedButton : public engine::Button {
 public:
     static constexpr float DEFAULT_Y_OFFSET = 22.0f;
     // Seconds (unscaled) of the scale tween and the tint cross-fades.
-    static constexpr float ANIMATION_DURATION = 0.1f;
+    static constexpr float ANIMATION_DURATION = ButtonPressLook::ANIMATION_DURATION;
     static constexpr engine::Color DEFAULT_TINT{0.78f, 0.78f, 0.78f, 1.0f};
 
     // The face that moves or scales.
@@ -42,7 +39,7 @@ public:
     void OnPointerExit(engine::PointerEventData& data) override;
 
     // The look of a press is shown now.
-    bool IsLookPressed() const { return lookPressed_; }
+    bool IsLookPressed() const { return look_.IsPressed(); }
 
 protected:
     // A press (true) or a refused press on a button that is not interactable (false).
@@ -52,12 +49,9 @@ private:
     void CollectGraphics();
     void PressLook();
     void ReleaseLook();
+    ButtonPressLook::Face Face() const;
 
-    bool collected_ = false;
-    bool lookPressed_ = false;
-    std::vector<engine::Ref<engine::Graphic>> graphics_;
-    std::vector<engine::Color> tintsAtStart_;
-    engine::Tween scaleTween_;
+    ButtonPressLook look_;
 };
 
 }  // namespace KovanaLibs

@@ -8,18 +8,16 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/math/Color.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/screens/ButtonPressLook.h"
 
 namespace DavoViziz::SupportLib {
 
 class CustomButton : public engine::Button {
 public:
     static constexpr float DEFAULT_Y_OFFSET = 22.0f;
-    static constexpr float ANIMATION_DURATION = 0.1f;
+    static constexpr float ANIMATION_DURATION = ButtonPressLook::ANIMATION_DURATION;
     static constexpr float PRESSED_SCALE = 0.95f;
     static constexpr float PRESSED_BRIGHTNESS = 0.6f;
 
@@ -42,20 +40,17 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
-    bool IsLookPressed() const { return lookPressed_; }
+    bool IsLookPressed() const { return look_.IsPressed(); }
 
 private:
     void CollectGraphics();
     void PressLook();
     void ReleaseLook();
+    ButtonPressLook::Face Face() const;
     // An unset hook is skipped with a warning naming it.
     static void Run(const std::function<void()>& hook, const char* name);
 
-    bool collected_ = false;
-    bool lookPressed_ = false;
-    std::vector<engine::Ref<engine::Graphic>> darkened_;
-    std::vector<engine::Color> tintsAtStart_;
-    engine::Tween scaleTween_;
+    ButtonPressLook look_;
 };
 
 }  // namespace DavoViziz::SupportLib
