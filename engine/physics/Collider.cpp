@@ -56,18 +56,27 @@ const btCollisionObject* Collider::CollisionObject() const {
     return object_.get();
 }
 
-Bounds Collider::GetBounds() const {
-    if (!inWorld_ || !shape_) return {};
+btTransform Collider::ShapePoseInWorld() const {
     btTransform pose = isStatic_ ? object_->getWorldTransform() : attached_->body_->getWorldTransform();
     if (attached_ && attached_->compound_) {
         const auto& children = attached_->childColliders_;
         auto it = std::find(children.begin(), children.end(), this);
         if (it != children.end()) pose = pose * attached_->compound_->getChildTransform(static_cast<int>(it - children.begin()));
     }
+    return pose;
+}
+
+Bounds Collider::GetBounds() const {
+    if (!inWorld_ || !shape_) return {};
     btVector3 low(0, 0, 0);
     btVector3 high(0, 0, 0);
-    shape_->getAabb(pose, low, high);
+    shape_->getAabb(ShapePoseInWorld(), low, high);
     return Bounds::FromMinMax(FromBullet(low), FromBullet(high));
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    if (!inWorld_ || !shape_ || !world_) return false;
+    return world_->RaycastOne(*this, ray, hit, maxDistance);
 }
 
 void Collider::OnEnable() {

@@ -12,6 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ public:
 
     // World-space box around the collider; empty while it is out of the world.
     Bounds GetBounds() const;
+    // The ray against this collider alone, whatever lies in front of it; false while it is out
+    // of the world or the ray misses it within `maxDistance`.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance);
 
     // Surface properties; Bullet multiplies the friction of the two sides and takes the
     // product of their restitution.
@@ -76,6 +81,8 @@ private:
     Rigidbody* FindRigidbody() const;
     // The collider's world pose with its centre applied, and the scale it was built for.
     btTransform WorldPose() const;
+    // Where Bullet holds the shape now (a compound body's child included).
+    btTransform ShapePoseInWorld() const;
     void ApplyScale(Vector3 lossyScale);
     void RefreshStatic();
     // Static colliders: pulls a transform moved by game code into Bullet (see PhysicsWorld).

@@ -631,6 +631,29 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     return true;
 }
 
+bool PhysicsWorld::RaycastOne(Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
+    Vector3 direction = ray.direction.Normalized();
+    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return false;
+    // Only this collider's pose matters, not the whole world's.
+    if (Rigidbody* body = collider.AttachedRigidbody()) {
+        body->SyncFromTransform(true);
+    } else {
+        collider.SyncStatic();
+    }
+    const btVector3 from = ToBullet(ray.origin);
+    const btVector3 to = ToBullet(ray.origin + direction * std::min(maxDistance, MAX_RAY_LENGTH));
+    const btCollisionObject* object = collider.CollisionObject();
+    if (!object || !collider.shape_) return false;
+    btCollisionWorld::ClosestRayResultCallback callback(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
+                                    collider.shape_.get(), collider.ShapePoseInWorld(), callback);
+    if (!callback.hasHit()) return false;
+    hit = MakeHit(collider, FromBullet(callback.m_hitPointWorld), FromBullet(callback.m_hitNormalWorld.normalized()),
+                  callback.m_closestHitFraction * (to - from).length());
+    return true;
+}
+
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction triggers) {
     btVector3 from;

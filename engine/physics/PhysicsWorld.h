@@ -86,6 +86,8 @@ public:
     // The nearest collider along the ray within `maxDistance` on a layer of `layerMask`.
     // Colliders the ray starts inside are not hit.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers);
+    // The ray against one collider of this world alone (Collider::Raycast).
+    bool RaycastOne(Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance);
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers);

@@ -56,6 +56,25 @@ TEST_F(RaycastTest, NearestHitReportsPointNormalDistanceAndOwner) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, 100.0f));
 }
 
+TEST_F(RaycastTest, AColliderAloneIsHitThroughWhateverLiesInFrontOfIt) {
+    Row();
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+    auto& farCollider = *far_->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(farCollider.Raycast(ray, hit, 100.0f));
+    EXPECT_EQ(hit.collider, &farCollider);
+    EXPECT_EQ(hit.rigidbody, far_->GetComponent<engine::Rigidbody>());
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_TRUE(middle_->GetComponent<engine::BoxCollider>()->Raycast(ray, hit, 100.0f)) << "a trigger too";
+    EXPECT_FALSE(farCollider.Raycast(ray, hit, 7.0f)) << "beyond the max distance";
+    EXPECT_FALSE(farCollider.Raycast(Ray({3, 0, 0}, {0, 0, 1}), hit, 100.0f));
+    far_->GetTransform().SetPosition({3, 0, 8});
+    EXPECT_TRUE(farCollider.Raycast(Ray({3, 0, 0}, {0, 0, 1}), hit, 100.0f)) << "a move by code is seen";
+    far_->SetActive(false);
+    EXPECT_FALSE(farCollider.Raycast(Ray({3, 0, 0}, {0, 0, 1}), hit, 100.0f));
+}
+
 TEST_F(RaycastTest, RayStartingInsideAColliderDoesNotHitIt) {
     Row();
     RaycastHit hit;
@@ -158,6 +177,9 @@ TEST_F(RaycastTest, ChildCollidersOfABodyAreHitAndMoveAsOne) {
     EXPECT_EQ(hit.rigidbody, &body);
     EXPECT_EQ(hit.transform, &cart.GetTransform());
     EXPECT_NEAR(hit.point.y, 4.0f, 1e-3f) << "the right box is raised by its centre";
+    ASSERT_TRUE(left.GetComponent<engine::BoxCollider>()->Raycast(Ray({-1, 10, 0}, {0, -1, 0}), hit, 100.0f));
+    EXPECT_NEAR(hit.point.y, 3.5f, 1e-3f) << "one collider of a body, at its own place";
+    EXPECT_FALSE(rightCollider.Raycast(Ray({-1, 10, 0}, {0, -1, 0}), hit, 100.0f));
     Step(120);
     // The cart fell onto the floor as one rigid piece, children and all.
     EXPECT_LT(cart.GetTransform().Position().y, 1.5f);
