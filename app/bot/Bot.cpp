@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace brimvale {
 namespace {
@@ -140,8 +141,9 @@ Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, d
 
 std::vector<SeenObject> Bot::Uncovered(const std::vector<SeenObject>& pieces) {
     std::vector<SeenObject> open;
+    engine::EventSystem* events = engine::EventSystem::Current();
     for (const SeenObject& piece : pieces) {
-        if (ScreenView::Uncovered(piece.point)) open.push_back(piece);
+        if (ScreenView::Uncovered(events, piece.point)) open.push_back(piece);
     }
     return open;
 }

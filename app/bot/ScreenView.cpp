@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTraversal.h"
 #include "game/scenes/GameHudBuilder.h"
 
 namespace brimvale {
@@ -54,12 +55,23 @@ bool BelongsTo(const engine::Collider& collider, const engine::GameObject& objec
 // Faint or hidden UI is not seen.
 constexpr float VISIBLE_ALPHA = 0.2f;
 
-bool Drawn(const engine::Image& image) {
-    if (!image.IsActiveAndEnabled() || image.GetColor().a < VISIBLE_ALPHA) return false;
-    const engine::Canvas* canvas = image.GetCanvas();
-    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->RootCanvas().IsActiveAndEnabled()) return false;
-    return engine::CanvasGroup::Combined(image.GetGameObject()).alpha >= VISIBLE_ALPHA;
-}
+// Walks what the UI draws, as the renderer does, for the first image showing `sprite`.
+class SpriteFinder : public engine::UiGraphicVisitor {
+public:
+    explicit SpriteFinder(const std::string& sprite) : sprite_(sprite) {}
+
+    void Visit(engine::Graphic& graphic, const engine::UiNodeState& state) override {
+        if (found || state.group.alpha < VISIBLE_ALPHA || graphic.GetColor().a < VISIBLE_ALPHA) return;
+        const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+        if (!image || !image->GetSprite() || image->GetSprite()->Name() != sprite_) return;
+        found = image;
+    }
+
+    const engine::Image* found = nullptr;
+
+private:
+    const std::string& sprite_;
+};
 
 }  // namespace
 
@@ -85,26 +97,32 @@ bool ScreenView::IsHighlighted(const engine::GameObject& object) {
 bool ScreenView::ShowsAt(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2 point) {
     engine::RaycastHit hit;
     const engine::Ray ray = camera.ScreenPointToRay({point.x, point.y, 0.0f});
-    if (!engine::Physics::Raycast(ray, hit, camera.farClipPlane, engine::Physics::ALL_LAYERS)) return false;
+    float reach = camera.farClipPlane;
+    // A piece is one collider: a ray that misses it cannot show it, and one that meets it need
+    // only be followed that far (most rays of a look end on a piece's edge or behind another).
+    if (auto* own = object.GetComponent<engine::Collider>(); own && own->GetTransform().ChildCount() == 0) {
+        engine::RaycastHit mine;
+        if (!own->Raycast(ray, mine, reach)) return false;
+        reach = mine.distance + REACH_SLACK;
+    }
+    if (!engine::Physics::Raycast(ray, hit, reach, engine::Physics::ALL_LAYERS)) return false;
     return hit.collider && BelongsTo(*hit.collider, object) && hit.point.y <= HEAP_MAX_HEIGHT;
 }
 
-bool ScreenView::Uncovered(engine::Vector2 point) {
-    engine::EventSystem* events = engine::EventSystem::Current();
+bool ScreenView::Uncovered(engine::EventSystem* events, engine::Vector2 point) {
     if (!events) return true;
     const engine::GameObject* top = events->RaycastTop(point);
     return top && top->Name() == GameHudBuilder::TOUCH_SURFACE_NAME;
 }
 
 bool ScreenView::PointingHand(engine::Vector2& fingertip) {
-    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>()) {
-        const auto& sprite = image->GetSprite();
-        if (!sprite || sprite->Name() != HAND_ICON || !Drawn(*image)) continue;
-        // The hand's pivot is its fingertip.
-        fingertip = image->GetRectTransform().ScreenPosition();
-        return true;
-    }
-    return false;
+    const std::string hand = HAND_ICON;
+    SpriteFinder finder(hand);
+    engine::UiTraversal().Run(finder);
+    if (!finder.found) return false;
+    // The hand's pivot is its fingertip.
+    fingertip = finder.found->GetRectTransform().ScreenPosition();
+    return true;
 }
 
 const engine::GameObject* ScreenView::PieceAt(const engine::Camera& camera, engine::Vector2 point) {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class EventSystem;
 class Mesh;
 class MeshRenderer;
 }  // namespace engine
@@ -37,6 +38,8 @@ public:
     static constexpr float PIECE_MAX_SIZE = 3.0f;
     // What shows this far above the floor is not in the heap.
     static constexpr float HEAP_MAX_HEIGHT = 3.0f;
+    // How far past a piece's own surface a ray is followed to find what is hit first.
+    static constexpr float REACH_SLACK = 0.01f;
     // Points of the upper side tried when the top does not show, as shares of its extents:
     // a near ring, then a far one.
     static constexpr float NEAR_PART = 0.45f;
@@ -50,7 +53,7 @@ public:
     static bool ShowsAt(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2 point);
     // No HUD widget is drawn over the point: the topmost pointer target there is the play
     // area's own invisible touch surface (or there is no UI at all).
-    static bool Uncovered(engine::Vector2 point);
+    static bool Uncovered(engine::EventSystem* events, engine::Vector2 point);
     // A tutorial's pointing hand that shows, and the screen point its fingertip touches.
     static bool PointingHand(engine::Vector2& fingertip);
     // The piece a ray through `point` meets first, or null.
