@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiTraversal.h"
 #include "game/scenes/GameHudBuilder.h"
 
 namespace brimvale {
@@ -55,23 +54,12 @@ bool BelongsTo(const engine::Collider& collider, const engine::GameObject& objec
 // Faint or hidden UI is not seen.
 constexpr float VISIBLE_ALPHA = 0.2f;
 
-// Walks what the UI draws, as the renderer does, for the first image showing `sprite`.
-class SpriteFinder : public engine::UiGraphicVisitor {
-public:
-    explicit SpriteFinder(const std::string& sprite) : sprite_(sprite) {}
-
-    void Visit(engine::Graphic& graphic, const engine::UiNodeState& state) override {
-        if (found || state.group.alpha < VISIBLE_ALPHA || graphic.GetColor().a < VISIBLE_ALPHA) return;
-        const auto* image = dynamic_cast<const engine::Image*>(&graphic);
-        if (!image || !image->GetSprite() || image->GetSprite()->Name() != sprite_) return;
-        found = image;
-    }
-
-    const engine::Image* found = nullptr;
-
-private:
-    const std::string& sprite_;
-};
+bool Drawn(const engine::Image& image) {
+    if (!image.IsActiveAndEnabled() || image.GetColor().a < VISIBLE_ALPHA) return false;
+    const engine::Canvas* canvas = image.GetCanvas();
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->RootCanvas().IsActiveAndEnabled()) return false;
+    return engine::CanvasGroup::Combined(image.GetGameObject()).alpha >= VISIBLE_ALPHA;
+}
 
 }  // namespace
 
@@ -116,13 +104,14 @@ bool ScreenView::Uncovered(engine::EventSystem* events, engine::Vector2 point) {
 }
 
 bool ScreenView::PointingHand(engine::Vector2& fingertip) {
-    const std::string hand = HAND_ICON;
-    SpriteFinder finder(hand);
-    engine::UiTraversal().Run(finder);
-    if (!finder.found) return false;
-    // The hand's pivot is its fingertip.
-    fingertip = finder.found->GetRectTransform().ScreenPosition();
-    return true;
+    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>()) {
+        const auto& sprite = image->GetSprite();
+        if (!sprite || sprite->Name() != HAND_ICON || !Drawn(*image)) continue;
+        // The hand's pivot is its fingertip.
+        fingertip = image->GetRectTransform().ScreenPosition();
+        return true;
+    }
+    return false;
 }
 
 const engine::GameObject* ScreenView::PieceAt(const engine::Camera& camera, engine::Vector2 point) {

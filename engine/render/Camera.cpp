@@ -56,9 +56,30 @@ float Camera::Aspect() const {
     return r.height > 0.0f && r.width > 0.0f ? r.width / r.height : 1.0f;
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
+const Camera::MatrixSet& Camera::Matrices() const {
     const Transform& t = GetTransform();
-    return Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    const float aspect = Aspect();
+    MatrixSet& m = matrices_;
+    if (m.made && m.position == position && m.rotation == rotation && m.fieldOfView == fieldOfView &&
+        m.orthographicSize == orthographicSize && m.nearClipPlane == nearClipPlane &&
+        m.farClipPlane == farClipPlane && m.aspect == aspect && m.orthographic == orthographic) {
+        return m;
+    }
+    m.position = position;
+    m.rotation = rotation;
+    m.fieldOfView = fieldOfView;
+    m.orthographicSize = orthographicSize;
+    m.nearClipPlane = nearClipPlane;
+    m.farClipPlane = farClipPlane;
+    m.aspect = aspect;
+    m.orthographic = orthographic;
+    m.view = Matrix4x4::TRS(position, rotation, Vector3::One()).Inverse();
+    m.projection = ProjectionMatrix(farClipPlane);
+    m.viewProjection = m.projection * m.view;
+    m.made = true;
+    return m;
 }
 
 Matrix4x4 Camera::ProjectionMatrix(float zFar) const {
@@ -71,8 +92,9 @@ Matrix4x4 Camera::ProjectionMatrix(float zFar) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    Vector4 clip = ViewProjectionMatrix() * Vector4(world, 1.0f);
-    float viewDepth = WorldToCameraMatrix().MultiplyPoint3x4(world).z;
+    const MatrixSet& m = Matrices();
+    Vector4 clip = m.viewProjection * Vector4(world, 1.0f);
+    float viewDepth = m.view.MultiplyPoint3x4(world).z;
     float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, viewDepth};
 }

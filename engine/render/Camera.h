@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -53,11 +54,11 @@ public:
     float Aspect() const;
 
     // World to the camera's left-handed view space (+z forward); the transform's scale is ignored.
-    Matrix4x4 WorldToCameraMatrix() const;
-    Matrix4x4 ProjectionMatrix() const { return ProjectionMatrix(farClipPlane); }
+    Matrix4x4 WorldToCameraMatrix() const { return Matrices().view; }
+    Matrix4x4 ProjectionMatrix() const { return Matrices().projection; }
     // The projection with the far plane pulled in to `zFar` (shadow fitting).
     Matrix4x4 ProjectionMatrix(float zFar) const;
-    Matrix4x4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
+    Matrix4x4 ViewProjectionMatrix() const { return Matrices().viewProjection; }
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -70,8 +71,28 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
 
 private:
+    // The matrices and what they were made from: callers project many points a frame, and
+    // the view matrix takes a general inverse.
+    struct MatrixSet {
+        Vector3 position;
+        Quaternion rotation;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        float aspect = 0.0f;
+        bool orthographic = false;
+        bool made = false;
+        Matrix4x4 view;
+        Matrix4x4 projection;
+        Matrix4x4 viewProjection;
+    };
+
+    const MatrixSet& Matrices() const;
     // A point of view space at depth z under the viewport point.
     Vector3 ViewportToView(Vector3 viewport) const;
+
+    mutable MatrixSet matrices_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/app/HeadlessHarness.h"
@@ -89,6 +90,40 @@ TEST_P(CameraTest, TargetTextureSetsThePixelRectAndAspect) {
     EXPECT_EQ(camera->PixelRect(), Rect(0.0f, 0.0f, 300.0f, 200.0f));
     EXPECT_NEAR(camera->Aspect(), 1.5f, 1e-6f);
     ExpectNear(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}), {150.0f, 100.0f, 15.0f}, 1e-2f);
+}
+
+TEST_P(CameraTest, ProjectionsFollowEveryChangeOfTheCameraAndTheScreen) {
+    // A camera made afresh from the same settings has nothing remembered to go stale.
+    auto expectLikeFresh = [this](const char* change) {
+        GameObject& object = GameObject::Create("Fresh");
+        object.GetTransform().SetPosition(camera->GetTransform().Position());
+        object.GetTransform().SetRotation(camera->GetTransform().Rotation());
+        Camera& fresh = object.AddComponent<Camera>();
+        fresh.orthographic = camera->orthographic;
+        fresh.orthographicSize = camera->orthographicSize;
+        fresh.fieldOfView = camera->fieldOfView;
+        fresh.nearClipPlane = camera->nearClipPlane;
+        fresh.farClipPlane = camera->farClipPlane;
+        for (Vector3 point : {Vector3{2.0f, 0.0f, 3.0f}, Vector3{-4.0f, 1.0f, -6.0f}}) {
+            SCOPED_TRACE(change);
+            ExpectNear(camera->WorldToScreenPoint(point), fresh.WorldToScreenPoint(point), 1e-3f);
+        }
+        Destroy(object);
+    };
+    const Vector3 before = camera->WorldToScreenPoint({2.0f, 0.0f, 3.0f});
+    camera->GetTransform().SetPosition({1.0f, 15.0f, 0.0f});
+    expectLikeFresh("moved");
+    EXPECT_LT(camera->WorldToScreenPoint({2.0f, 0.0f, 3.0f}).x, before.x);
+    camera->GetTransform().SetEulerAngles({90.0f, 90.0f, 0.0f});
+    expectLikeFresh("turned");
+    camera->fieldOfView = 30.0f;
+    camera->orthographicSize = 4.0f;
+    expectLikeFresh("zoomed");
+    camera->farClipPlane = 20.0f;
+    camera->nearClipPlane = 1.0f;
+    expectLikeFresh("clip planes");
+    Screen::SetSize(1080, 1080);
+    expectLikeFresh("square screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Projection, CameraTest, ::testing::Values(false, true),
