@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 
 namespace brimvale {
 namespace {
@@ -140,10 +139,12 @@ Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, d
 }
 
 std::vector<SeenObject> Bot::Uncovered(const std::vector<SeenObject>& pieces) {
+    std::vector<engine::Vector2> points;
+    for (const SeenObject& piece : pieces) points.push_back(piece.point);
+    const std::vector<bool> uncovered = ScreenView::Uncovered(points);
     std::vector<SeenObject> open;
-    engine::EventSystem* events = engine::EventSystem::Current();
-    for (const SeenObject& piece : pieces) {
-        if (ScreenView::Uncovered(events, piece.point)) open.push_back(piece);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (uncovered[i]) open.push_back(pieces[i]);
     }
     return open;
 }

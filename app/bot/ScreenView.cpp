@@ -97,10 +97,14 @@ bool ScreenView::ShowsAt(const engine::Camera& camera, const engine::GameObject&
     return hit.collider && BelongsTo(*hit.collider, object) && hit.point.y <= HEAP_MAX_HEIGHT;
 }
 
-bool ScreenView::Uncovered(engine::EventSystem* events, engine::Vector2 point) {
-    if (!events) return true;
-    const engine::GameObject* top = events->RaycastTop(point);
-    return top && top->Name() == GameHudBuilder::TOUCH_SURFACE_NAME;
+std::vector<bool> ScreenView::Uncovered(const std::vector<engine::Vector2>& points) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return std::vector<bool>(points.size(), true);
+    std::vector<bool> open;
+    for (const engine::GameObject* top : events->RaycastTop(points)) {
+        open.push_back(top && top->Name() == GameHudBuilder::TOUCH_SURFACE_NAME);
+    }
+    return open;
 }
 
 bool ScreenView::PointingHand(engine::Vector2& fingertip) {

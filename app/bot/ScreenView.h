@@ -14,7 +14,6 @@
 
 namespace engine {
 class Camera;
-class EventSystem;
 class Mesh;
 class MeshRenderer;
 }  // namespace engine
@@ -51,9 +50,9 @@ public:
     static bool IsHighlighted(const engine::GameObject& object);
     // The first thing a ray from the camera through `point` meets belongs to `object`.
     static bool ShowsAt(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2 point);
-    // No HUD widget is drawn over the point: the topmost pointer target there is the play
-    // area's own invisible touch surface (or there is no UI at all).
-    static bool Uncovered(engine::EventSystem* events, engine::Vector2 point);
+    // For each point, no HUD widget is drawn over it: the topmost pointer target there is the
+    // play area's own invisible touch surface (or there is no UI at all).
+    static std::vector<bool> Uncovered(const std::vector<engine::Vector2>& points);
     // A tutorial's pointing hand that shows, and the screen point its fingertip touches.
     static bool PointingHand(engine::Vector2& fingertip);
     // The piece a ray through `point` meets first, or null.

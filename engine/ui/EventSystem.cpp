@@ -147,6 +147,14 @@ GameObject* EventSystem::RaycastTop(Vector2 screenPoint) {
     return Hit(screenPoint);
 }
 
+std::vector<GameObject*> EventSystem::RaycastTop(std::span<const Vector2> screenPoints) {
+    CollectTargets();
+    std::vector<GameObject*> hits;
+    hits.reserve(screenPoints.size());
+    for (Vector2 point : screenPoints) hits.push_back(Hit(point));
+    return hits;
+}
+
 void EventSystem::CollectTargets() {
     targets_.clear();
     Collector collector(targets_);

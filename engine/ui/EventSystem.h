@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,6 +48,8 @@ public:
     bool IsPointerOverGameObject();
     // The object of the top-most pointer target at a screen point, or null.
     GameObject* RaycastTop(Vector2 screenPoint);
+    // The same for many points, with one walk of the UI for them all.
+    std::vector<GameObject*> RaycastTop(std::span<const Vector2> screenPoints);
     const PointerEventData& Pointer() const { return pointer_; }
 
 private:

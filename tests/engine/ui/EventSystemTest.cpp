@@ -155,6 +155,13 @@ TEST_F(EventSystemTest, TransparentShieldSwallowsEveryTouch) {
     shield.GetGameObject().SetActive(false);
     scene_.Tap(CENTRE);
     EXPECT_EQ(Count("A:click"), 1);
+    // Many points at once see what one point at a time sees.
+    const std::vector<Vector2> points{CENTRE, CENTRE + Vector2{400, 600}, {-10, -10}};
+    const std::vector<engine::GameObject*> tops = events_.RaycastTop(points);
+    ASSERT_EQ(tops.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(tops[i], events_.RaycastTop(points[i])) << i;
+    EXPECT_NE(tops[0], nullptr);
+    EXPECT_EQ(tops[2], nullptr);
 }
 
 TEST_F(EventSystemTest, PointerOverUiIsSetForPressesThatHitTheUi) {
