@@ -28,6 +28,7 @@ void Bot::Reset(double now) {
     kind_ = nullptr;
     tapped_.clear();
     lastSeen_.clear();
+    memory_ = LookMemory{};
     refusals_.clear();
     avoidUntil_.clear();
 }
@@ -43,7 +44,7 @@ void Bot::BeforeFrame(const engine::Camera& camera, engine::Input& input, double
 
 void Bot::Decide(const engine::Camera& camera, engine::Input& input, double now) {
     ConfirmTaps(now);
-    const std::vector<SeenObject> seen = ScreenView::Look(camera);
+    const std::vector<SeenObject> seen = ScreenView::Look(camera, memory_);
     const std::vector<SeenObject> still = StillPieces(camera, seen);
     if (FollowHand(camera, seen, input, now)) return;
     Choice choice = Choose(still, now);

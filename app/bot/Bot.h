@@ -78,6 +78,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> tapped_;
     // Screen points of the last look, to tell still pieces from moving ones.
     std::map<const engine::GameObject*, engine::Vector2> lastSeen_;
+    LookMemory memory_;
     std::map<const engine::Mesh*, int> refusals_;
     std::map<const engine::Mesh*, double> avoidUntil_;
 };

@@ -61,20 +61,171 @@ bool Drawn(const engine::Image& image) {
     return engine::CanvasGroup::Combined(image.GetGameObject()).alpha >= VISIBLE_ALPHA;
 }
 
+// The sample points of a piece's upper side on screen, top first, and the area they span.
+struct Samples {
+    std::array<engine::Vector2, 9> pixel{};
+    std::array<bool, 9> onScreen{};
+    engine::Rect area;
+};
+
+// False for something too large to be a piece.
+bool SamplesOf(const engine::Camera& camera, const engine::MeshRenderer& renderer, Samples& samples) {
+    const engine::Bounds bounds = WorldBounds(renderer);
+    const Vector3 size = bounds.Size();
+    if (std::max({size.x, size.y, size.z}) > ScreenView::PIECE_MAX_SIZE) return false;
+    const Vector3 top{bounds.center.x, bounds.Max().y, bounds.center.z};
+    const float nx = bounds.extents.x * ScreenView::NEAR_PART;
+    const float nz = bounds.extents.z * ScreenView::NEAR_PART;
+    const float fx = bounds.extents.x * ScreenView::FAR_PART;
+    const float fz = bounds.extents.z * ScreenView::FAR_PART;
+    const std::array<Vector3, 9> points{{top, top + Vector3{nx, 0, 0}, top - Vector3{nx, 0, 0},
+                                         top + Vector3{0, 0, nz}, top - Vector3{0, 0, nz}, top + Vector3{fx, 0, 0},
+                                         top - Vector3{fx, 0, 0}, top + Vector3{0, 0, fz}, top - Vector3{0, 0, fz}}};
+    float minX = 0.0f;
+    float minY = 0.0f;
+    float maxX = -1.0f;
+    float maxY = -1.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3 screen = camera.WorldToScreenPoint(points[i]);
+        samples.onScreen[i] = OnScreen(screen);
+        if (!samples.onScreen[i]) continue;
+        samples.pixel[i] = {screen.x, screen.y};
+        const bool first = maxX < minX;
+        minX = first ? screen.x : std::min(minX, screen.x);
+        minY = first ? screen.y : std::min(minY, screen.y);
+        maxX = first ? screen.x : std::max(maxX, screen.x);
+        maxY = first ? screen.y : std::max(maxY, screen.y);
+    }
+    samples.area = maxX < minX ? engine::Rect{} : engine::Rect{minX, minY, maxX - minX, maxY - minY};
+    return true;
+}
+
+bool Sees(const engine::Camera& camera, const engine::GameObject& object, const Samples& samples, SeenObject& piece) {
+    for (std::size_t i = 0; i < samples.pixel.size(); ++i) {
+        if (!samples.onScreen[i] || !ScreenView::ShowsAt(camera, object, samples.pixel[i])) continue;
+        piece.point = samples.pixel[i];
+        piece.topShows = i == 0;
+        return true;
+    }
+    return false;
+}
+
+LookMemory::Pose PoseOf(const engine::Transform& transform) {
+    const engine::Transform* root = &transform;
+    while (root->Parent()) root = root->Parent();
+    return {transform.Position(), transform.Rotation(), transform.LossyScale(), transform.Parent(), root};
+}
+
+LookMemory::CameraKey CameraKeyOf(const engine::Camera& camera) {
+    return {PoseOf(camera.GetTransform()), camera.orthographic, camera.fieldOfView, camera.orthographicSize,
+            camera.nearClipPlane, camera.farClipPlane, engine::Screen::Width(), engine::Screen::Height()};
+}
+
+// Inclusive on the edges: a sample on the border of an area counts as inside it.
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+}
+
+// Where a box is drawn on screen: the rectangle around its projected corners, or the whole
+// plane when part of it lies behind the camera; nothing for a collider out of the world.
+engine::Rect DrawnArea(const engine::Camera& camera, const engine::Bounds& bounds, bool inWorld) {
+    constexpr float EVERYWHERE = 1e9f;
+    if (!inWorld) return {};
+    float minX = EVERYWHERE;
+    float minY = EVERYWHERE;
+    float maxX = -EVERYWHERE;
+    float maxY = -EVERYWHERE;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p{(corner & 1) ? bounds.Max().x : bounds.Min().x, (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                        (corner & 4) ? bounds.Max().z : bounds.Min().z};
+        const Vector3 screen = camera.WorldToScreenPoint(p);
+        if (!(screen.z > camera.nearClipPlane * 0.5f)) return {-EVERYWHERE, -EVERYWHERE, 2 * EVERYWHERE, 2 * EVERYWHERE};
+        minX = std::min(minX, screen.x);
+        minY = std::min(minY, screen.y);
+        maxX = std::max(maxX, screen.x);
+        maxY = std::max(maxY, screen.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 }  // namespace
 
 std::vector<SeenObject> ScreenView::Look(const engine::Camera& camera) {
+    LookMemory fresh;
+    return Look(camera, fresh);
+}
+
+std::vector<SeenObject> ScreenView::Look(const engine::Camera& camera, LookMemory& memory) {
+    // Another view: nothing remembered holds.
+    const LookMemory::CameraKey view = CameraKeyOf(camera);
+    if (!(memory.camera_ == view)) memory = LookMemory{};
+    memory.camera_ = view;
+    const std::vector<engine::Rect> changed = ChangedAreas(camera, memory);
+
     std::vector<SeenObject> seen;
+    std::unordered_map<const engine::MeshRenderer*, LookMemory::PieceState> pieces;
     for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->GetMesh()) continue;
+        Samples samples;
+        if (!SamplesOf(camera, *renderer, samples)) continue;
+        LookMemory::PieceState now{engine::Ref<engine::MeshRenderer>(*renderer), renderer->GetMesh().get(),
+                                   PoseOf(renderer->GetTransform()), false, {}, false};
+        auto before = memory.pieces_.find(renderer);
+        const bool same = before != memory.pieces_.end() && before->second.renderer.Get() == renderer &&
+                          before->second.mesh == now.mesh && before->second.pose == now.pose &&
+                          std::none_of(changed.begin(), changed.end(),
+                                       [&samples](const engine::Rect& area) { return Overlaps(area, samples.area); });
+        if (same) {
+            now.seen = before->second.seen;
+            now.point = before->second.point;
+            now.topShows = before->second.topShows;
+        } else {
+            SeenObject piece;
+            now.seen = Sees(camera, renderer->GetGameObject(), samples, piece);
+            now.point = piece.point;
+            now.topShows = piece.topShows;
+        }
+        pieces[renderer] = now;
+        if (!now.seen) continue;
         SeenObject piece;
-        if (!Sees(camera, *renderer, piece)) continue;
         piece.object = engine::Ref<engine::GameObject>(renderer->GetGameObject());
-        piece.look = renderer->GetMesh().get();
+        piece.look = now.mesh;
+        piece.point = now.point;
+        piece.topShows = now.topShows;
         piece.highlighted = IsHighlighted(renderer->GetGameObject());
         seen.push_back(piece);
     }
+    memory.pieces_ = std::move(pieces);
     return seen;
+}
+
+std::vector<engine::Rect> ScreenView::ChangedAreas(const engine::Camera& camera, LookMemory& memory) {
+    std::vector<engine::Rect> changed;
+    std::unordered_map<const engine::Collider*, LookMemory::ColliderState> colliders;
+    // A collider on an inactive object is out of the world: leaving the list is going away.
+    for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
+        LookMemory::ColliderState now{engine::Ref<engine::Collider>(*collider), PoseOf(collider->GetTransform()),
+                                      collider->InWorld(), collider->IsTrigger(), collider->GetGameObject().Layer(),
+                                      {}};
+        auto before = memory.colliders_.find(collider);
+        const bool same = before != memory.colliders_.end() && before->second.collider.Get() == collider &&
+                          before->second.pose == now.pose && before->second.inWorld == now.inWorld &&
+                          before->second.trigger == now.trigger && before->second.layer == now.layer;
+        if (same) {
+            // The same pose under the same view is drawn over the same area.
+            now.area = before->second.area;
+        } else {
+            now.area = DrawnArea(camera, collider->GetBounds(), now.inWorld);
+            changed.push_back(now.area);
+            if (before != memory.colliders_.end()) changed.push_back(before->second.area);
+        }
+        if (before != memory.colliders_.end()) memory.colliders_.erase(before);
+        colliders[collider] = now;
+    }
+    // Whatever is left went away.
+    for (const auto& [collider, gone] : memory.colliders_) changed.push_back(gone.area);
+    memory.colliders_ = std::move(colliders);
+    return changed;
 }
 
 bool ScreenView::IsHighlighted(const engine::GameObject& object) {
@@ -125,30 +276,6 @@ const engine::GameObject* ScreenView::PieceAt(const engine::Camera& camera, engi
         return nullptr;
     }
     return &hit.collider->GetGameObject();
-}
-
-bool ScreenView::Sees(const engine::Camera& camera, const engine::MeshRenderer& renderer, SeenObject& piece) {
-    const engine::Bounds bounds = WorldBounds(renderer);
-    const Vector3 size = bounds.Size();
-    if (std::max({size.x, size.y, size.z}) > PIECE_MAX_SIZE) return false;
-    const Vector3 top{bounds.center.x, bounds.Max().y, bounds.center.z};
-    const float nx = bounds.extents.x * NEAR_PART;
-    const float nz = bounds.extents.z * NEAR_PART;
-    const float fx = bounds.extents.x * FAR_PART;
-    const float fz = bounds.extents.z * FAR_PART;
-    const std::array<Vector3, 9> samples{{top, top + Vector3{nx, 0, 0}, top - Vector3{nx, 0, 0},
-                                          top + Vector3{0, 0, nz}, top - Vector3{0, 0, nz}, top + Vector3{fx, 0, 0},
-                                          top - Vector3{fx, 0, 0}, top + Vector3{0, 0, fz}, top - Vector3{0, 0, fz}}};
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const Vector3 screen = camera.WorldToScreenPoint(samples[i]);
-        if (!OnScreen(screen)) continue;
-        const engine::Vector2 pixel{screen.x, screen.y};
-        if (!ShowsAt(camera, renderer.GetGameObject(), pixel)) continue;
-        piece.point = pixel;
-        piece.topShows = i == 0;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace brimvale

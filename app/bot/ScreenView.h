@@ -6,16 +6,22 @@
 // is a separate, dearer look.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;
+class Collider;
 class Mesh;
 class MeshRenderer;
+class Transform;
 }  // namespace engine
 
 namespace brimvale {
@@ -29,6 +35,59 @@ struct SeenObject {
     // Its top shows; otherwise only another point of its upper side does.
     bool topShows = false;
     bool highlighted = false;
+};
+
+// What the last look found, so that the next one casts rays only where something changed: a
+// piece that kept its place is seen as before unless a collider that moved, came or went was,
+// before or after, drawn over one of its sample points (a ray can only meet what is drawn over
+// its pixel). Looks through one memory see exactly what fresh looks see.
+class LookMemory {
+public:
+    // A transform's place in the world and in the tree.
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+        const engine::Transform* parent = nullptr;
+        const engine::Transform* root = nullptr;
+        bool operator==(const Pose&) const = default;
+    };
+    struct CameraKey {
+        Pose pose;
+        bool orthographic = false;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        int width = 0;
+        int height = 0;
+        bool operator==(const CameraKey&) const = default;
+    };
+
+private:
+    friend class ScreenView;
+
+    struct ColliderState {
+        engine::Ref<engine::Collider> collider;
+        Pose pose;
+        bool inWorld = false;
+        bool trigger = false;
+        int layer = 0;
+        // Where it is drawn over the screen (the whole screen when it reaches behind the camera).
+        engine::Rect area;
+    };
+    struct PieceState {
+        engine::Ref<engine::MeshRenderer> renderer;
+        const engine::Mesh* mesh = nullptr;
+        Pose pose;
+        bool seen = false;
+        engine::Vector2 point;
+        bool topShows = false;
+    };
+
+    CameraKey camera_;
+    std::unordered_map<const engine::Collider*, ColliderState> colliders_;
+    std::unordered_map<const engine::MeshRenderer*, PieceState> pieces_;
 };
 
 class ScreenView {
@@ -46,6 +105,8 @@ public:
 
     // The pieces that show: their top, or another point of their upper side.
     static std::vector<SeenObject> Look(const engine::Camera& camera);
+    // The same, remembering this look for the next one.
+    static std::vector<SeenObject> Look(const engine::Camera& camera, LookMemory& memory);
     // The outline of the piece is showing.
     static bool IsHighlighted(const engine::GameObject& object);
     // The first thing a ray from the camera through `point` meets belongs to `object`.
@@ -62,7 +123,9 @@ public:
     static constexpr const char* HAND_ICON = "hand";
 
 private:
-    static bool Sees(const engine::Camera& camera, const engine::MeshRenderer& renderer, SeenObject& piece);
+    // Where the colliders that moved, came or went since the memory's look were drawn, before
+    // and after; the memory then holds them as they are now.
+    static std::vector<engine::Rect> ChangedAreas(const engine::Camera& camera, LookMemory& memory);
 };
 
 }  // namespace brimvale

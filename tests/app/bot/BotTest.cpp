@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/bot/ScreenView.h"
@@ -20,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
@@ -155,6 +157,35 @@ TEST_F(BotTest, ItSeesTheTopsOfPiecesAndTellsKindsByTheirLook) {
     EXPECT_TRUE(looks.contains(lid_));
     for (engine::GameObject* piece : a_) EXPECT_EQ(looks[piece], lookA_.get());
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(looks[b_[i]], lookB_.get());
+}
+
+TEST_F(BotTest, LooksThatRememberTheLastOneSeeWhatFreshLooksSee) {
+    // One piece slides over the others, a box falls onto the heap, one goes away, one comes,
+    // the lid's collider is switched off and on: each look through the memory must match.
+    a_[0]->AddComponent<Mover>();
+    engine::GameObject& falling = Piece("Falling", lookA_, {1.0f, 6.0f, 0.0f});
+    falling.AddComponent<engine::Rigidbody>();
+    brimvale::LookMemory memory;
+    auto key = [](const std::vector<brimvale::SeenObject>& seen) {
+        std::vector<std::tuple<const engine::GameObject*, float, float, bool>> parts;
+        for (const brimvale::SeenObject& piece : seen) {
+            parts.emplace_back(piece.object.Get(), piece.point.x, piece.point.y, piece.topShows);
+        }
+        std::sort(parts.begin(), parts.end());
+        return parts;
+    };
+    std::size_t seenAtStart = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == 40) engine::Destroy(*b_[0]);
+        if (frame == 60) Piece("Late", lookB_, {-1.0f, 0.4f, -1.5f});
+        if (frame == 80) lid_->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+        if (frame == 100) lid_->GetComponent<engine::BoxCollider>()->SetEnabled(true);
+        harness_.Step();
+        const auto remembered = key(brimvale::ScreenView::Look(*camera_, memory));
+        ASSERT_EQ(remembered, key(brimvale::ScreenView::Look(*camera_))) << "frame " << frame;
+        if (frame == 0) seenAtStart = remembered.size();
+    }
+    EXPECT_GE(seenAtStart, 5u);
 }
 
 TEST_F(BotTest, ItTapsTheThreePiecesOfAKindThatShowsThreeLikeAQuickPlayer) {
