@@ -166,25 +166,8 @@ std::vector<SeenObject> ScreenView::Look(const engine::Camera& camera, LookMemor
     std::unordered_map<const engine::MeshRenderer*, LookMemory::PieceState> pieces;
     for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->GetMesh()) continue;
-        Samples samples;
-        if (!SamplesOf(camera, *renderer, samples)) continue;
-        LookMemory::PieceState now{engine::Ref<engine::MeshRenderer>(*renderer), renderer->GetMesh().get(),
-                                   PoseOf(renderer->GetTransform()), false, {}, false};
-        auto before = memory.pieces_.find(renderer);
-        const bool same = before != memory.pieces_.end() && before->second.renderer.Get() == renderer &&
-                          before->second.mesh == now.mesh && before->second.pose == now.pose &&
-                          std::none_of(changed.begin(), changed.end(),
-                                       [&samples](const engine::Rect& area) { return Overlaps(area, samples.area); });
-        if (same) {
-            now.seen = before->second.seen;
-            now.point = before->second.point;
-            now.topShows = before->second.topShows;
-        } else {
-            SeenObject piece;
-            now.seen = Sees(camera, renderer->GetGameObject(), samples, piece);
-            now.point = piece.point;
-            now.topShows = piece.topShows;
-        }
+        LookMemory::PieceState now = LookAt(camera, *renderer, memory, changed);
+        if (!now.renderer) continue;
         pieces[renderer] = now;
         if (!now.seen) continue;
         SeenObject piece;
@@ -199,27 +182,55 @@ std::vector<SeenObject> ScreenView::Look(const engine::Camera& camera, LookMemor
     return seen;
 }
 
+LookMemory::PieceState ScreenView::LookAt(const engine::Camera& camera, engine::MeshRenderer& renderer,
+                                          const LookMemory& memory, const std::vector<engine::Rect>& changed) {
+    Samples samples;
+    if (!SamplesOf(camera, renderer, samples)) return {};
+    const engine::Mesh& mesh = *renderer.GetMesh();
+    LookMemory::PieceState now{engine::Ref<engine::MeshRenderer>(renderer), &mesh, mesh.Version(),
+                               PoseOf(renderer.GetTransform()), false, {}, false};
+    auto before = memory.pieces_.find(&renderer);
+    const bool same = before != memory.pieces_.end() && before->second.renderer.Get() == &renderer &&
+                      before->second.mesh == now.mesh && before->second.meshVersion == now.meshVersion &&
+                      before->second.pose == now.pose &&
+                      std::none_of(changed.begin(), changed.end(),
+                                   [&samples](const engine::Rect& area) { return Overlaps(area, samples.area); });
+    if (same) {
+        now.seen = before->second.seen;
+        now.point = before->second.point;
+        now.topShows = before->second.topShows;
+        return now;
+    }
+    SeenObject piece;
+    now.seen = Sees(camera, renderer.GetGameObject(), samples, piece);
+    now.point = piece.point;
+    now.topShows = piece.topShows;
+    return now;
+}
+
 std::vector<engine::Rect> ScreenView::ChangedAreas(const engine::Camera& camera, LookMemory& memory) {
     std::vector<engine::Rect> changed;
     std::unordered_map<const engine::Collider*, LookMemory::ColliderState> colliders;
     // A collider on an inactive object is out of the world: leaving the list is going away.
     for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>()) {
+        const engine::Bounds bounds = collider->GetBounds();
         LookMemory::ColliderState now{engine::Ref<engine::Collider>(*collider), PoseOf(collider->GetTransform()),
-                                      collider->InWorld(), collider->IsTrigger(), collider->GetGameObject().Layer(),
-                                      {}};
+                                      bounds.Min(), bounds.Max(), collider->InWorld(), collider->IsTrigger(),
+                                      collider->GetGameObject().Layer(), {}};
         auto before = memory.colliders_.find(collider);
-        const bool same = before != memory.colliders_.end() && before->second.collider.Get() == collider &&
-                          before->second.pose == now.pose && before->second.inWorld == now.inWorld &&
-                          before->second.trigger == now.trigger && before->second.layer == now.layer;
+        const LookMemory::ColliderState* was = before != memory.colliders_.end() ? &before->second : nullptr;
+        const bool same = was && was->collider.Get() == collider && was->pose == now.pose && was->low == now.low &&
+                          was->high == now.high && was->inWorld == now.inWorld && was->trigger == now.trigger &&
+                          was->layer == now.layer;
         if (same) {
-            // The same pose under the same view is drawn over the same area.
-            now.area = before->second.area;
+            // The same pose and box under the same view is drawn over the same area.
+            now.area = was->area;
         } else {
-            now.area = DrawnArea(camera, collider->GetBounds(), now.inWorld);
+            now.area = DrawnArea(camera, bounds, now.inWorld);
             changed.push_back(now.area);
-            if (before != memory.colliders_.end()) changed.push_back(before->second.area);
+            if (was) changed.push_back(was->area);
         }
-        if (before != memory.colliders_.end()) memory.colliders_.erase(before);
+        if (was) memory.colliders_.erase(before);
         colliders[collider] = now;
     }
     // Whatever is left went away.

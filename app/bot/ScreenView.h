@@ -6,6 +6,7 @@
 // is a separate, dearer look.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     struct ColliderState {
         engine::Ref<engine::Collider> collider;
         Pose pose;
+        // Its box in the world, which also changes with its shape.
+        engine::Vector3 low;
+        engine::Vector3 high;
         bool inWorld = false;
         bool trigger = false;
         int layer = 0;
@@ -79,6 +83,7 @@ private:
     struct PieceState {
         engine::Ref<engine::MeshRenderer> renderer;
         const engine::Mesh* mesh = nullptr;
+        std::uint32_t meshVersion = 0;
         Pose pose;
         bool seen = false;
         engine::Vector2 point;
@@ -126,6 +131,9 @@ private:
     // Where the colliders that moved, came or went since the memory's look were drawn, before
     // and after; the memory then holds them as they are now.
     static std::vector<engine::Rect> ChangedAreas(const engine::Camera& camera, LookMemory& memory);
+    // What a piece shows now: as remembered when nothing changed around it, else by rays.
+    static LookMemory::PieceState LookAt(const engine::Camera& camera, engine::MeshRenderer& renderer,
+                                         const LookMemory& memory, const std::vector<engine::Rect>& changed);
 };
 
 }  // namespace brimvale
