@@ -9,6 +9,15 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/render/Mesh.h"
 
+// Collision detection asks for support points millions of times a level: x86-64 desktop builds
+// carry an AVX2 copy of the search, chosen when the program loads where the processor has it
+// (the same arithmetic, so the same answers). Other targets build the one plain version.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__ANDROID__)
+#define SUPPORT_SEARCH_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SUPPORT_SEARCH_CLONES
+#endif
+
 namespace engine {
 namespace {
 
@@ -122,7 +131,7 @@ ConvexHull::ConvexHull(std::span<const Vector3> points) : points_(Corners(Distin
     }
 }
 
-int ConvexHull::FarthestPoint(const btVector3& direction) const {
+SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) const {
     const Lanes dx = {direction.x(), direction.x(), direction.x(), direction.x()};
     const Lanes dy = {direction.y(), direction.y(), direction.y(), direction.y()};
     const Lanes dz = {direction.z(), direction.z(), direction.z(), direction.z()};
