@@ -23,16 +23,16 @@ namespace {
 
 // Fewer points than this cannot enclose a volume; they are kept as they are.
 constexpr std::size_t MIN_HULL_POINTS = 4;
-constexpr int LANES = 4;
 
-// Four lanes of the support search (the compiler's vector types: SIMD where the target has it).
-using Lanes = float __attribute__((vector_size(16)));
-using LaneIndices = std::int32_t __attribute__((vector_size(16)));
+// Eight lanes of the support search (the compiler's vector types: SIMD where the target has it).
+using Lanes = float __attribute__((vector_size(32)));
+using LaneIndices = std::int32_t __attribute__((vector_size(32)));
 
 // The farthest point so far in each lane, and its index.
 struct LaneSearch {
-    Lanes best = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
-    LaneIndices bestIndex = {-1, -1, -1, -1};
+    Lanes best = {-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT,
+                  -BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    LaneIndices bestIndex = {-1, -1, -1, -1, -1, -1, -1, -1};
 
     template <typename Block>
     void Visit(const Block& block, Lanes dx, Lanes dy, Lanes dz, LaneIndices index) {
@@ -58,11 +58,11 @@ struct LaneSearch {
         bestIndex = take ? other.bestIndex : bestIndex;
     }
 
-    template <int A, int B, int C, int D>
+    template <int... Order>
     LaneSearch Swapped() const {
         LaneSearch swapped;
-        swapped.best = __builtin_shufflevector(best, best, A, B, C, D);
-        swapped.bestIndex = __builtin_shufflevector(bestIndex, bestIndex, A, B, C, D);
+        swapped.best = __builtin_shufflevector(best, best, Order...);
+        swapped.bestIndex = __builtin_shufflevector(bestIndex, bestIndex, Order...);
         return swapped;
     }
 };
@@ -132,14 +132,15 @@ ConvexHull::ConvexHull(std::span<const Vector3> points) : points_(Corners(Distin
 }
 
 SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) const {
-    const Lanes dx = {direction.x(), direction.x(), direction.x(), direction.x()};
-    const Lanes dy = {direction.y(), direction.y(), direction.y(), direction.y()};
-    const Lanes dz = {direction.z(), direction.z(), direction.z(), direction.z()};
+    const Lanes zero = {};
+    const Lanes dx = zero + direction.x();
+    const Lanes dy = zero + direction.y();
+    const Lanes dz = zero + direction.z();
     // Two searches side by side (even and odd blocks), so neither waits on the other.
     LaneSearch even;
     LaneSearch odd;
-    LaneIndices index = {0, 1, 2, 3};
-    const LaneIndices step = {LANES, LANES, LANES, LANES};
+    LaneIndices index = {0, 1, 2, 3, 4, 5, 6, 7};
+    const LaneIndices step = LaneIndices{} + LANES;
     const std::size_t count = blocks_.size();
     for (std::size_t b = 0; b < count; b += 2) {
         even.Visit(blocks_[b], dx, dy, dz, index);
@@ -150,8 +151,9 @@ SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) 
     }
     // The first of the farthest, as a plain loop over the points finds it.
     even.Merge(odd);
-    even.Merge(even.Swapped<2, 3, 0, 1>());
-    even.Merge(even.Swapped<1, 0, 3, 2>());
+    even.Merge(even.Swapped<4, 5, 6, 7, 0, 1, 2, 3>());
+    even.Merge(even.Swapped<2, 3, 0, 1, 6, 7, 4, 5>());
+    even.Merge(even.Swapped<1, 0, 3, 2, 5, 4, 7, 6>());
     return even.bestIndex[0] < 0 ? 0 : even.bestIndex[0];
 }
 

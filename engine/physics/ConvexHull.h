@@ -32,11 +32,13 @@ public:
     int FarthestPoint(const btVector3& direction) const;
 
 private:
-    // Four points, coordinate by coordinate, so four dot products take one pass.
+    // Points searched side by side: eight, coordinate by coordinate, so eight dot products take
+    // one pass where the processor is that wide (two passes of four elsewhere).
+    static constexpr int LANES = 8;
     struct PointBlock {
-        alignas(16) float x[4];
-        alignas(16) float y[4];
-        alignas(16) float z[4];
+        alignas(32) float x[LANES];
+        alignas(32) float y[LANES];
+        alignas(32) float z[LANES];
     };
 
     std::vector<btVector3> points_;
