@@ -118,16 +118,24 @@ Bot::Choice Bot::ContinueKind(const std::vector<SeenObject>& pieces, bool topsOn
 }
 
 Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, double now) {
-    std::map<const engine::Mesh*, std::vector<SeenObject>> byKind;
+    // Kinds in the order they were first seen, not by where their meshes happen to lie in
+    // memory, so that a seed plays the same game whatever the build.
+    std::vector<std::vector<SeenObject>> byKind;
     for (const SeenObject& piece : pieces) {
         if (topsOnly && !piece.topShows) continue;
         auto avoided = avoidUntil_.find(piece.look);
         if (avoided != avoidUntil_.end() && now < avoided->second) continue;
-        byKind[piece.look].push_back(piece);
+        auto group = std::find_if(byKind.begin(), byKind.end(),
+                                  [&piece](const std::vector<SeenObject>& kind) { return kind.front().look == piece.look; });
+        if (group == byKind.end()) {
+            byKind.push_back({piece});
+        } else {
+            group->push_back(piece);
+        }
     }
     // The commonest kinds first, equal ones in a random order.
     std::vector<const std::vector<SeenObject>*> kinds;
-    for (const auto& [look, group] : byKind) {
+    for (const std::vector<SeenObject>& group : byKind) {
         if (group.size() >= PIECES_PER_MATCH) kinds.push_back(&group);
     }
     std::shuffle(kinds.begin(), kinds.end(), random_);
