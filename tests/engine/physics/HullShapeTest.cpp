@@ -47,8 +47,8 @@ TEST(HullShapeTest, SupportSearchFindsTheFirstFarthestPoint) {
     std::vector<Vector3> cube;
     for (int i = 0; i < 8; ++i) cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
     hulls.push_back(cube);
-    // Counts on both sides of a whole number of four-point blocks.
-    for (int count : {3, 5, 9, 13, 54}) hulls.push_back(Sphere(count, rng));
+    // Counts on both sides of whole numbers of blocks (of four and of eight points).
+    for (int count : {3, 5, 7, 8, 9, 13, 16, 17, 54}) hulls.push_back(Sphere(count, rng));
     const std::vector<btVector3> directions = Directions(rng);
     for (const std::vector<Vector3>& points : hulls) {
         const engine::ConvexHull hull(points);
