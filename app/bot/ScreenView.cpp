@@ -61,6 +61,33 @@ bool Drawn(const engine::Image& image) {
     return engine::CanvasGroup::Combined(image.GetGameObject()).alpha >= VISIBLE_ALPHA;
 }
 
+// Far beyond any screen, in pixels.
+constexpr float EVERYWHERE = 1e9f;
+
+// The rectangle around the screen points added to it.
+class ScreenSpan {
+public:
+    void Add(Vector3 screen) {
+        const bool first = Empty();
+        minX_ = first ? screen.x : std::min(minX_, screen.x);
+        minY_ = first ? screen.y : std::min(minY_, screen.y);
+        maxX_ = first ? screen.x : std::max(maxX_, screen.x);
+        maxY_ = first ? screen.y : std::max(maxY_, screen.y);
+    }
+    bool Empty() const { return maxX_ < minX_; }
+    // Nothing: a point far off the screen.
+    engine::Rect Area() const {
+        return Empty() ? engine::Rect{-EVERYWHERE, -EVERYWHERE, 0.0f, 0.0f}
+                       : engine::Rect{minX_, minY_, maxX_ - minX_, maxY_ - minY_};
+    }
+
+private:
+    float minX_ = 0.0f;
+    float minY_ = 0.0f;
+    float maxX_ = -1.0f;
+    float maxY_ = -1.0f;
+};
+
 // The sample points of a piece's upper side on screen, top first, and the area they span.
 struct Samples {
     std::array<engine::Vector2, 9> pixel{};
@@ -81,22 +108,15 @@ bool SamplesOf(const engine::Camera& camera, const engine::MeshRenderer& rendere
     const std::array<Vector3, 9> points{{top, top + Vector3{nx, 0, 0}, top - Vector3{nx, 0, 0},
                                          top + Vector3{0, 0, nz}, top - Vector3{0, 0, nz}, top + Vector3{fx, 0, 0},
                                          top - Vector3{fx, 0, 0}, top + Vector3{0, 0, fz}, top - Vector3{0, 0, fz}}};
-    float minX = 0.0f;
-    float minY = 0.0f;
-    float maxX = -1.0f;
-    float maxY = -1.0f;
+    ScreenSpan span;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vector3 screen = camera.WorldToScreenPoint(points[i]);
         samples.onScreen[i] = OnScreen(screen);
         if (!samples.onScreen[i]) continue;
         samples.pixel[i] = {screen.x, screen.y};
-        const bool first = maxX < minX;
-        minX = first ? screen.x : std::min(minX, screen.x);
-        minY = first ? screen.y : std::min(minY, screen.y);
-        maxX = first ? screen.x : std::max(maxX, screen.x);
-        maxY = first ? screen.y : std::max(maxY, screen.y);
+        span.Add(screen);
     }
-    samples.area = maxX < minX ? engine::Rect{} : engine::Rect{minX, minY, maxX - minX, maxY - minY};
+    samples.area = span.Area();
     return true;
 }
 
@@ -129,23 +149,16 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 // Where a box is drawn on screen: the rectangle around its projected corners, or the whole
 // plane when part of it lies behind the camera; nothing for a collider out of the world.
 engine::Rect DrawnArea(const engine::Camera& camera, const engine::Bounds& bounds, bool inWorld) {
-    constexpr float EVERYWHERE = 1e9f;
-    if (!inWorld) return {};
-    float minX = EVERYWHERE;
-    float minY = EVERYWHERE;
-    float maxX = -EVERYWHERE;
-    float maxY = -EVERYWHERE;
+    ScreenSpan span;
+    if (!inWorld) return span.Area();
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 p{(corner & 1) ? bounds.Max().x : bounds.Min().x, (corner & 2) ? bounds.Max().y : bounds.Min().y,
                         (corner & 4) ? bounds.Max().z : bounds.Min().z};
         const Vector3 screen = camera.WorldToScreenPoint(p);
         if (!(screen.z > camera.nearClipPlane * 0.5f)) return {-EVERYWHERE, -EVERYWHERE, 2 * EVERYWHERE, 2 * EVERYWHERE};
-        minX = std::min(minX, screen.x);
-        minY = std::min(minY, screen.y);
-        maxX = std::max(maxX, screen.x);
-        maxY = std::max(maxY, screen.y);
+        span.Add(screen);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return span.Area();
 }
 
 }  // namespace
