@@ -35,7 +35,8 @@ struct LaneSearch {
     LaneIndices bestIndex = {-1, -1, -1, -1, -1, -1, -1, -1};
 
     template <typename Block>
-    void Visit(const Block& block, Lanes dx, Lanes dy, Lanes dz, LaneIndices index) {
+    // Vectors by reference: eight-lane values passed by value change the ABI with the target.
+    void Visit(const Block& block, const Lanes& dx, const Lanes& dy, const Lanes& dz, const LaneIndices& index) {
         Lanes x;
         Lanes y;
         Lanes z;
