@@ -624,6 +624,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     btVector3 from;
     btVector3 to;
     if (!RaySpan(ray, maxDistance, from, to)) return false;
+    SyncAll(true);
     QueryRayCallback callback(from, to, layerMask, QueryTriggers(triggers), true);
     CastNearest(*broadphase_, rayCandidates_, from, to, layerMask, QueryTriggers(triggers), callback);
     if (!callback.hasHit()) return false;
@@ -632,16 +633,15 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
 }
 
 bool PhysicsWorld::RaycastOne(Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
-    Vector3 direction = ray.direction.Normalized();
-    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return false;
+    btVector3 from;
+    btVector3 to;
+    if (!RaySpan(ray, maxDistance, from, to)) return false;
     // Only this collider's pose matters, not the whole world's.
     if (Rigidbody* body = collider.AttachedRigidbody()) {
         body->SyncFromTransform(true);
     } else {
         collider.SyncStatic();
     }
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.origin + direction * std::min(maxDistance, MAX_RAY_LENGTH));
     const btCollisionObject* object = collider.CollisionObject();
     if (!object || !collider.shape_) return false;
     btCollisionWorld::ClosestRayResultCallback callback(from, to);
@@ -659,6 +659,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     btVector3 from;
     btVector3 to;
     if (!RaySpan(ray, maxDistance, from, to)) return {};
+    SyncAll(true);
     QueryRayCallback callback(from, to, layerMask, QueryTriggers(triggers), false);
     world_->rayTest(from, to, callback);
     std::stable_sort(callback.hits.begin(), callback.hits.end(),
@@ -669,7 +670,6 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 bool PhysicsWorld::RaySpan(const Ray& ray, float maxDistance, btVector3& from, btVector3& to) {
     Vector3 direction = ray.direction.Normalized();
     if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return false;
-    SyncAll(true);
     float length = std::min(maxDistance, MAX_RAY_LENGTH);
     from = ToBullet(ray.origin);
     to = ToBullet(ray.origin + direction * length);

@@ -153,8 +153,8 @@ private:
     void RecordBegin(const btPersistentManifold& manifold, bool trigger);
     void DispatchBegins();
     bool QueryTriggers(QueryTriggerInteraction triggers) const;
-    // The ray's ends in Bullet, after a sync; false for a ray that reaches nowhere.
-    bool RaySpan(const Ray& ray, float maxDistance, btVector3& from, btVector3& to);
+    // The ray's ends in Bullet (capped in length); false for a ray that reaches nowhere.
+    static bool RaySpan(const Ray& ray, float maxDistance, btVector3& from, btVector3& to);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<CachingDispatcher> dispatcher_;
