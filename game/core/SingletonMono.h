@@ -21,6 +21,12 @@ public:
     }
     static T* I() { return instance(); }
     static bool IsInstanceValid() { return static_cast<bool>(singleton); }
+    // The instance when the scenes hold one, else null: for callers that work in partial scenes
+    // and must not create one.
+    static T* Existing() {
+        if (!singleton) singleton = engine::Ref<T>(engine::FindObjectOfType<T>(true));
+        return singleton.Get();
+    }
 
 protected:
     inline static engine::Ref<T> singleton;

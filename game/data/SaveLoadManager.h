@@ -1,12 +1,15 @@
-// Saves a level in progress when play is interrupted and restores it on the next play: the
-// positions and kinds of the play-area objects, the tray, the clock and the stars so far, as
-// one JSON text in the profile key "gameData". A cleared or timed-out level clears the save.
-// Objects flying to a match are in no list and so are not saved. Main thread only.
+// The in-level save's document: a level in progress (SavedLevel, filled by the controllers that
+// own each part) as one JSON text in the profile key "gameData", and back. A cleared or
+// timed-out level clears it. The level controller decides when to save and restores the level
+// from what is read here. Main thread only.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "game/data/SavedLevel.h"
 
 class SaveLoadManager {
 public:
@@ -29,19 +32,23 @@ public:
     static constexpr std::string_view ROT_Z_KEY = "rotz";
     static constexpr std::string_view INDEX_KEY = "index";
 
-    // The JSON object being written or read; an empty object after Init.
+    // The JSON object last written or read; an empty object after Init.
     static nlohmann::ordered_json currentGameData;
 
+    // Empties currentGameData and drops a stored save that could not bring a level back
+    // (unreadable, or with no object left to match), so that play starts a new level.
     static void Init();
-    // Saves when the level is started, not complete, not spawning, above level 0 and not
-    // timed out.
-    static void CheckAndSaveGame();
-    // Builds the text from the scene and saves it.
-    static void UpdateGameData();
+    // Assembles the document of `level` and saves it.
+    static void UpdateGameData(const SavedLevel& level);
+    // Stores the text of currentGameData.
     static void SaveGame();
     static void ClearSaveGame();
-    // Parses the stored text into currentGameData.
-    static void LoadSaveGame();
-    // Rebuilds the level from currentGameData.
-    static void RestoreGame();
+    // Parses the stored text into currentGameData; the level it holds, or none when nothing
+    // usable is stored.
+    static std::optional<SavedLevel> LoadSaveGame();
+
+    static nlohmann::ordered_json ToJson(const SavedLevel& level);
+    // None unless `document` holds a level with objects left to match; missing or mistyped
+    // fields read as their defaults.
+    static std::optional<SavedLevel> FromJson(const nlohmann::ordered_json& document);
 };

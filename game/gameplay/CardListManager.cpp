@@ -14,8 +14,11 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioSystem.h"
 #include "game/core/GPoolManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/gameplay/DragableObject.h"
+#include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KindTemplates.h"
 #include "game/gameplay/WallManager.h"
 
 namespace {
@@ -117,6 +120,34 @@ void CardListManager::Add(DragableObject* dragableObject) {
     }
     _dragableObjects.push_back(dragableObject);
     Fly(*dragableObject, k, slot);
+}
+
+void CardListManager::SaveTo(SavedLevel& level) const {
+    level.collectedObjects.clear();
+    for (const DragableObject* object : _dragableObjects) {
+        if (object) level.collectedObjects.push_back(object->Index());
+    }
+}
+
+void CardListManager::RestoreFrom(const SavedLevel& level, const KindTemplates& kinds, int objectCount) {
+    for (const int kind : level.collectedObjects) {
+        DragableObject* object = GameLogicController::SpawnObject(kinds.For(kind));
+        if (!object) continue;
+        object->InitStep1(kind);
+        // The pose comes after the reset of InitStep1, which puts the object back to its own scale.
+        const int slot = static_cast<int>(_dragableObjects.size());
+        engine::Transform& transform = object->GetTransform();
+        transform.SetPosition(SlotPosition(slot, objectCount));
+        transform.SetEulerAngles(cardRotation);
+        const float scale = RESTORED_SCALE - RESTORED_SCALE_PER_KIND * static_cast<float>(kind);
+        transform.SetLocalScale({scale, CARD_FLATTEN * scale, scale});
+        for (engine::MeshRenderer* renderer : object->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            renderer->castShadows = false;
+        }
+        object->GetGameObject().SetActive(true);
+        object->DisableRig();
+        _dragableObjects.push_back(object);
+    }
 }
 
 void CardListManager::ClearList(bool fast) {

@@ -14,6 +14,8 @@ class Transform;
 }  // namespace engine
 
 class DragableObject;
+struct KindTemplates;
+struct SavedLevel;
 
 class CardListManager : public MonoSingleton<CardListManager> {
 public:
@@ -29,6 +31,9 @@ public:
     static constexpr float CARD_FLATTEN = 0.44f;
     static constexpr float ORIGIN_X_FACTOR = 2.8f;
     static constexpr float ORIGIN_Y = 5.0f;
+    // A restored tray object's scale shrinks a little with its kind.
+    static constexpr float RESTORED_SCALE = 0.75f;
+    static constexpr float RESTORED_SCALE_PER_KIND = 0.0005f;
 
     // Objects in the tray, in arrival order; created by UpdateOriginPoint.
     std::vector<DragableObject*> _dragableObjects;
@@ -57,6 +62,11 @@ public:
     void Add(DragableObject* dragableObject);
     // Empties the tray; fast returns everything at once and silently.
     void ClearList(bool fast = false);
+
+    // Writes the kinds in the tray into a save, in tray order.
+    void SaveTo(SavedLevel& level) const;
+    // Puts the saved tray back at once, each object in its slot as a card.
+    void RestoreFrom(const SavedLevel& level, const KindTemplates& kinds, int objectCount);
 
     // Position of slot k for a level of `objectCount` triples (default layout).
     engine::Vector3 SlotPosition(int k, int objectCount) const;

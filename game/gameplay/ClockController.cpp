@@ -15,10 +15,11 @@
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioSystem.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/SaveLoadManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/gameplay/ComboBar.h"
-#include "game/screens/SceneLookup.h"
-#include "game/screens/StateGame.h"
+#include "game/gameplay/GameManager.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr const char* TICK_SOUND = "Clock";
 constexpr float TICK_VOLUME = 1.0f;
 constexpr const char* FREEZE_SOUND = "activate_bonus";
 constexpr float FREEZE_VOLUME = 0.8f;
-constexpr const char* TIME_UP_POPUP = "TimeUp";
 // Levels above this one pause before the count-down.
 constexpr int TUTORIAL_LEVEL = 0;
 constexpr float COUNT_DOWN_LEAD = 0.5f;
@@ -75,8 +75,10 @@ void ClockController::_Update(float deltaTime) {
 void ClockController::OnTimeUp() {
     isTimeUp = true;
     SaveLoadManager::ClearSaveGame();
-    if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(TIME_UP_POPUP);
-    if (GameManager* level = SceneLookup::LevelController()) level->OnTimeUp();
+    if (GameManager* level = GameManager::Existing()) {
+        level->events.popupWanted.Invoke(ScreenNames::TIME_UP);
+        level->OnTimeUp();
+    }
     ComboBar::PauseComboBar();
 }
 
@@ -138,7 +140,7 @@ engine::Coroutine ClockController::IAddStar(bool checkEffectCardList) {
         co_await engine::Until([] { return GameManager::NumPlayingEffect() <= 0; });
     }
     ResetFreezeAtOnce();
-    const GameManager* level = SceneLookup::LevelController();
+    const GameManager* level = GameManager::Existing();
     if (level && level->CurrentLevel() > TUTORIAL_LEVEL) co_await engine::Wait(COUNT_DOWN_LEAD);
 
     float counted = 0.0f;
@@ -149,14 +151,14 @@ engine::Coroutine ClockController::IAddStar(bool checkEffectCardList) {
         // One star per started block: a full block, or whatever was left at the end.
         if (counted >= static_cast<float>(SECONDS_PER_STAR) || remainTime <= 0.0f) {
             counted = 0.0f;
-            if (StateGame* screen = SceneLookup::GameScreen()) screen->AddStarOnClear();
+            if (GameManager* controller = GameManager::Existing()) controller->events.clearStarEarned.Invoke();
         }
         co_await engine::Wait(STAR_STEP_INTERVAL);
     }
     remainTime = 0.0f;
     ShowTime();
     co_await engine::Wait(AFTER_COUNT_DOWN);
-    if (GameManager* controller = SceneLookup::LevelController()) controller->AfterClockAddStar();
+    if (GameManager* controller = GameManager::Existing()) controller->AfterClockAddStar();
 }
 
 void ClockController::_Reset() { ShowText(FormatTime(0.0f)); }
@@ -215,10 +217,18 @@ void ClockController::HideFrostEffect() {
 }
 
 void ClockController::RefreshBoosterButtons() {
-    if (StateGame* screen = SceneLookup::GameScreen()) {
-        screen->UpdateBoosterUI();
+    GameManager* level = GameManager::Existing();
+    if (level && level->events.boostersChanged.ListenerCount() > 0) {
+        level->events.boostersChanged.Invoke();
         return;
     }
     // Without the in-game screen nobody else gives the freeze button back.
     if (Freeze && !isFreeze) Freeze->SetInteractable(true);
 }
+
+void ClockController::SaveTo(SavedLevel& level) const {
+    level.remainTime = remainTime;
+    level.maxTime = maxTime;
+}
+
+void ClockController::RestoreFrom(const SavedLevel& level) { Init(level.remainTime, level.maxTime); }

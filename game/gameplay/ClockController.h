@@ -17,6 +17,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+struct SavedLevel;
+
 class ClockController : public MonoSingleton<ClockController> {
 public:
     // Frozen frames of one freeze, in seconds.
@@ -79,6 +81,10 @@ public:
     engine::Coroutine IAddStar(bool checkEffectCardList = false);
     // Shows "00:00".
     void _Reset();
+    // The clock's part of the in-level save: the seconds left and the full time.
+    void SaveTo(SavedLevel& level) const;
+    // Sets the clock from a save (with the usual hold).
+    void RestoreFrom(const SavedLevel& level);
 
     // "mm:ss" of whole seconds left (the fraction is dropped).
     static std::string FormatTime(float seconds);

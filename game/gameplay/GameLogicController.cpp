@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -27,12 +29,15 @@
 #include "game/audio/AudioSystem.h"
 #include "game/audio/VibrateManager.h"
 #include "game/core/GPoolManager.h"
+#include "game/data/PreBoosterChoice.h"
 #include "game/data/SaveLoadManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KindTemplates.h"
 #include "game/gameplay/MagnetManager.h"
 #include "game/gameplay/ParticleHighlight.h"
 #include "game/gameplay/ParticleMatchManager.h"
@@ -42,10 +47,6 @@
 #include "game/gameplay/TutorialManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ObjectLoader.h"
-#include "game/screens/StateAdbreak.h"
-#include "game/screens/StateBoosterSelection.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateManager.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 
 namespace {
@@ -68,21 +69,11 @@ bool Contains(const Objects& objects, const DragableObject* object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
-int PositiveModulo(int value, int divisor) {
-    const int rest = value % divisor;
-    return rest < 0 ? rest + divisor : rest;
-}
-
 TutorialManager* Tutorial() { return TutorialManager::I(); }
 
 bool IsTutorialRunning() {
     TutorialManager* tutorial = Tutorial();
     return tutorial && tutorial->IsStartTutorial();
-}
-
-StateGame* GameScreen() {
-    StateManager* screens = StateManager::I();
-    return screens ? screens->StateGame : nullptr;
 }
 
 engine::Rigidbody* BodyOf(DragableObject& object) {
@@ -277,10 +268,8 @@ engine::Coroutine GameLogicController::MatchObjects(bool delay) {
     co_await engine::Wait(MATCH_AFTERMATH_DELAY);
     if (round != _round) co_return;
     OnDraggableObjectsRemove();
-    if (StateGame* screen = GameScreen()) {
-        const int combo = ComboBar::I() ? ComboBar::I()->ComboIndex() : 1;
-        screen->OnMatch(meetingPoint, combo);
-    }
+    const int combo = ComboBar::I() ? ComboBar::I()->ComboIndex() : 1;
+    GameManager::I()->events.matched.Invoke(meetingPoint, combo);
     if (ParticleMatchManager* particles = ParticleMatchManager::I()) particles->PlayParticle(meetingPoint);
     AudioSystem::instance.playEffect(MATCH_SOUND, MATCH_SOUND_VOLUME);
 }
@@ -332,24 +321,17 @@ void GameLogicController::TryAdBreak() {
     if (!due) return;
 
     level.SetDisableTouch(true);
-    adBreakCallback = [] {
-        if (GameManager::IsInstanceValid()) GameManager::I()->SetDisableTouch(false);
+    const engine::Ref<GameManager> levelRef(level);
+    const std::function<void()> resume = [levelRef] {
+        if (levelRef) levelRef->SetDisableTouch(false);
     };
-    // The break's popup runs it once its interstitial is over.
-    StateAdbreak::callback = adBreakCallback;
-    if (!ads.IsAdsRemoved() && ads.IsInterstitialAvailabie()) {
-        SaveLoadManager::UpdateGameData();
-        StateManager* screens = StateManager::I();
-        if (screens && screens->FindPopupByName(AD_BREAK_POPUP)) {
-            screens->LoadPopup(std::string(AD_BREAK_POPUP));
-            return;
-        }
-        engine::Log::Warning("No advertisement-break popup in the scene");
+    if (!ads.IsInterstitialAvailabie() || level.events.adBreakDue.ListenerCount() == 0) {
+        // Nothing to show: play goes on at once.
+        resume();
+        return;
     }
-    // Nothing to show: play goes on at once.
-    StateAdbreak::callback = nullptr;
-    const std::function<void()> unblock = std::exchange(adBreakCallback, nullptr);
-    unblock();
+    level.UpdateGameData();
+    level.events.adBreakDue.Invoke(resume);
 }
 
 void GameLogicController::ReportClear() {
@@ -359,7 +341,7 @@ void GameLogicController::ReportClear() {
     if (level.IsComplete() || (clock && clock->IsTimeUp())) return;
     level.SetIsComplete(true);
     SaveLoadManager::ClearSaveGame();
-    if (StateManager* screens = StateManager::I()) screens->EnableShield();
+    level.events.cleared.Invoke();
     TutorialManager* tutorial = Tutorial();
     if (tutorial && tutorial->TutorialMain) tutorial->TutorialMain->EndTut();
     level.OnClear();
@@ -406,17 +388,6 @@ engine::Vector3 GameLogicController::MiddlePoint(std::span<const engine::Vector3
     return sum / static_cast<float>(list.size());
 }
 
-const engine::Prefab* GameLogicController::TemplateForKind(int kind, int startIndex,
-                                                           const std::vector<std::shared_ptr<engine::Prefab>>& regular,
-                                                           const std::vector<std::shared_ptr<engine::Prefab>>& pending) {
-    const int pendingCount = static_cast<int>(pending.size());
-    if (kind >= 0 && kind < pendingCount) return pending[static_cast<std::size_t>(kind)].get();
-    if (regular.empty()) return nullptr;
-    const int regularCount = static_cast<int>(regular.size());
-    const int slot = PositiveModulo(kind + startIndex - pendingCount, regularCount);
-    return regular[static_cast<std::size_t>(slot)].get();
-}
-
 DragableObject* GameLogicController::SpawnObject(const engine::Prefab* prefab) {
     engine::GameObject* instance = GPoolManager::I()->Spawn(prefab);
     if (!instance) return nullptr;
@@ -428,17 +399,39 @@ DragableObject* GameLogicController::SpawnObject(const engine::Prefab* prefab) {
     return object;
 }
 
+void GameLogicController::SaveTo(SavedLevel& level) const {
+    level.dragableObjs.clear();
+    for (const DragableObject* object : dragableObjects) {
+        if (!object) continue;
+        const engine::Transform& transform = object->GetTransform();
+        level.dragableObjs.push_back({transform.Position(), transform.LocalEulerAngles(), object->Index()});
+    }
+}
+
+void GameLogicController::RestoreFrom(const SavedLevel& level, const KindTemplates& kinds) {
+    for (const SavedObject& saved : level.dragableObjs) {
+        DragableObject* object = SpawnObject(kinds.For(saved.index));
+        if (!object) continue;
+        engine::Transform& transform = object->GetTransform();
+        transform.SetPosition(saved.position);
+        transform.SetLocalEulerAngles(saved.rotation);
+        object->InitStep1(saved.index);
+        dragableObjects.push_back(object);
+        object->InitStep2(saved.position, false);
+        // Free, so it settles under physics where it was.
+        object->UpdateConstraints();
+    }
+}
+
 engine::Coroutine GameLogicController::SpawnDragableObject(int objectCount, int startIndex, int step) {
     (void)step;
     isSpawning = true;
     const int round = _round;
-    ObjectLoader* loader = ObjectLoader::I();
-    const ObjectLoader::Templates regular = loader ? loader->GetTemplates() : ObjectLoader::Templates{};
-    const ObjectLoader::Templates pending = loader ? loader->GetPendingTemplates() : ObjectLoader::Templates{};
+    const KindTemplates kinds = KindTemplates::Of(ObjectLoader::I(), startIndex);
     co_await engine::Wait(SPAWN_START_DELAY);
     if (round != _round) co_return;
 
-    const int kindCount = static_cast<int>(regular.size());
+    const int kindCount = static_cast<int>(kinds.regular.size());
     if (kindCount == 0) {
         engine::Log::Error("No object templates to spawn");
         isSpawning = false;
@@ -450,7 +443,7 @@ engine::Coroutine GameLogicController::SpawnDragableObject(int objectCount, int 
     bool repeat = WillLoopObject();
     for (int triple = 0; triple < objectCount; ++triple) {
         const int kind = kindCounter % kindCount;
-        const engine::Prefab* prefab = TemplateForKind(kind, startIndex, regular, pending);
+        const engine::Prefab* prefab = kinds.For(kind);
         for (int i = 0; i < OBJECTS_PER_TRIPLE; ++i) {
             DragableObject* object = SpawnObject(prefab);
             if (!object) continue;
@@ -499,25 +492,26 @@ engine::Coroutine GameLogicController::SpawnDragableObject(int objectCount, int 
     co_await engine::Wait(SPAWN_SETTLE_DELAY);
     if (round != _round) co_return;
 
-    const bool magnet = StateBoosterSelection::IsMagnetActive();
-    const bool extraTime = StateBoosterSelection::IsTimeActive();
-    ClockController* clock = GameManager::I()->GetClock();
-    StateGame* screen = GameScreen();
+    const bool magnet = PreBoosterChoice::IsMagnetActive();
+    const bool extraTime = PreBoosterChoice::IsTimeActive();
+    GameManager& level = *GameManager::I();
+    ClockController* clock = level.GetClock();
     MagnetManager* magnetManager = MagnetManager::I();
     if (magnet && magnetManager) {
         // The magnet clears the spawning flag when it has left.
         magnetManager->DoMagnetThing(0);
         if (extraTime) {
             if (clock) clock->PrepareAddTime();
-            engine::DelayedCall(PREBOOSTER_TIME_DELAY, [] {
-                if (StateGame* laterScreen = GameScreen()) laterScreen->OnUsePreboosterTime();
+            const engine::Ref<GameManager> levelRef(level);
+            engine::DelayedCall(PREBOOSTER_TIME_DELAY, [levelRef] {
+                if (levelRef) levelRef->events.preboosterTimeDue.Invoke();
             });
         }
     } else {
         isSpawning = false;
         if (extraTime) {
             if (clock) clock->PrepareAddTime();
-            if (screen) screen->OnUsePreboosterTime();
+            level.events.preboosterTimeDue.Invoke();
         }
     }
     StartCoroutine(IOfferBoosterTutorial());

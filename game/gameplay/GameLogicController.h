@@ -11,10 +11,7 @@
 // single object is nullptr; a "list or none" result is an empty vector.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/coroutine/Coroutine.h"
@@ -29,6 +26,8 @@ class Prefab;
 }  // namespace engine
 
 class DragableObject;
+struct KindTemplates;
+struct SavedLevel;
 
 class GameLogicController : public MonoSingleton<GameLogicController> {
 public:
@@ -100,6 +99,10 @@ public:
     void UpdatePairCount();
     // Component-wise average; zero for an empty list.
     static engine::Vector3 MiddlePoint(std::span<const engine::Vector3> list);
+    // Writes the play area into a save, in list order.
+    void SaveTo(SavedLevel& level) const;
+    // Puts the saved play area back: each object where it was, settling under physics.
+    void RestoreFrom(const SavedLevel& level, const KindTemplates& kinds);
     // Fills the play area with `objectCount` triples; `step` has no effect.
     engine::Coroutine SpawnDragableObject(int objectCount, int startIndex, int step = 1);
     // Repeat budget: extra repeats of a kind, 0 to the remote loopObjectInLevel.
@@ -120,18 +123,6 @@ public:
     static constexpr float PREBOOSTER_TIME_DELAY = 1.5f;
     // The booster tutorial is offered this long after spawning ends.
     static constexpr float BOOSTER_TUTORIAL_DELAY = 0.3f;
-    // Name of the advertisement-break popup.
-    static constexpr std::string_view AD_BREAK_POPUP = "StateAdbreak";
-
-    // The completion action of the advertisement break (unblocks touches), set when a break
-    // opens and handed to the break's popup as StateAdbreak::callback.
-    inline static std::function<void()> adBreakCallback;
-
-    // The template of kind `kind`: the pending kinds first, then the regular list from
-    // `startIndex` on, wrapping. Null when there are no regular templates.
-    static const engine::Prefab* TemplateForKind(int kind, int startIndex,
-                                                 const std::vector<std::shared_ptr<engine::Prefab>>& regular,
-                                                 const std::vector<std::shared_ptr<engine::Prefab>>& pending);
     // A pool instance of `prefab` with its object component (added and set up when the template
     // has none); null when the pool gives nothing.
     static DragableObject* SpawnObject(const engine::Prefab* prefab);

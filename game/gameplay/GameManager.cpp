@@ -1,6 +1,7 @@
 #include "game/gameplay/GameManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,14 +15,17 @@
 #include "game/ads/SessionFlag.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/BackgroundMusicManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/data/SaveGameManager.h"
 #include "game/data/SaveLoadManager.h"
+#include "game/data/SavedLevel.h"
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/KindTemplates.h"
 #include "game/gameplay/TutorialBoosters.h"
 #include "game/gameplay/TutorialManager.h"
 #include "game/gameplay/WallManager.h"
@@ -29,8 +33,7 @@
 #include "game/levels/NewPackController.h"
 #include "game/levels/ObjectLoader.h"
 #include "game/matchpass/MatchPassManager.h"
-#include "game/screens/StateGame.h"
-#include "game/screens/StateManager.h"
+#include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/services/GameEventLog.h"
 #include "game/services/TrackingManager.h"
 
@@ -54,15 +57,6 @@ constexpr float AFTER_CLEAR_DELAY = 0.5f;
 constexpr float AFTER_TUTORIAL_CLEAR_DELAY = 1.5f;
 
 TutorialManager* Tutorial() { return TutorialManager::I(); }
-
-StateGame* GameScreen() {
-    StateManager* screens = StateManager::I();
-    return screens ? screens->StateGame : nullptr;
-}
-
-void OpenPopup(const std::string& name) {
-    if (StateManager* screens = StateManager::I()) screens->LoadPopup(name);
-}
 
 void Track(const std::string& eventName) { VUzizuzezo::TrackingManager::I()->TrackEvent(eventName); }
 
@@ -142,7 +136,7 @@ void GameManager::StartNewLevel(bool isRestart) {
 
     isComplete = false;
     currentLevel = GameData::GetCurrentLevel();
-    if (StateGame* screen = GameScreen()) screen->OnStartNewLevel();
+    events.started.Invoke();
     if (ObjectLoader* loader = ObjectLoader::I()) loader->CheckAndMergePendingTemplates(currentLevel);
 
     if (currentLevel != 0) {
@@ -178,8 +172,15 @@ void GameManager::OnPlayClicked() {
         return;
     }
     GameEventLog::CheckInternetAndTrack();
-    SaveLoadManager::LoadSaveGame();
-    SaveLoadManager::RestoreGame();
+    const std::optional<SavedLevel> saved = SaveLoadManager::LoadSaveGame();
+    if (!saved) {
+        // Nothing usable was saved: the level starts afresh rather than empty.
+        engine::Log::Warning("No saved level to restore");
+        SaveLoadManager::ClearSaveGame();
+        StartNewLevel(false);
+        return;
+    }
+    RestoreGame(*saved);
     isStarted = true;
 }
 
@@ -217,28 +218,27 @@ engine::Coroutine GameManager::IAfterClockAddStar() {
     const int clearedLevel = currentLevel;
     if (clearedLevel >= FIRST_PIGGY_BANK_LEVEL) {
         co_await engine::Wait(AFTER_CLEAR_DELAY);
-        OpenPopup("StatePiggyBankAnimation");
+        events.popupWanted.Invoke(ScreenNames::PIGGY_BANK_ANIMATION);
         co_return;
     }
     if (clearedLevel > LAST_STAR_CHEST_LEVEL) {
         co_await engine::Wait(AFTER_CLEAR_DELAY);
-        OpenPopup("StarMultiple");
+        events.popupWanted.Invoke(ScreenNames::STAR_MULTIPLE);
         co_return;
     }
     co_await engine::Wait(clearedLevel == 0 ? AFTER_TUTORIAL_CLEAR_DELAY : AFTER_CLEAR_DELAY);
-    const StateGame* screen = GameScreen();
-    GameData::IncreaseStarChestProgress(screen ? screen->StarCount : 0);
+    GameData::IncreaseStarChestProgress(events.LevelStars());
     DecideWhereToGo();
 }
 
 void GameManager::DecideWhereToGo() {
     if (!NewPackController::HasPackToUnlock()) {
-        OpenPopup("Clear");
+        events.popupWanted.Invoke(ScreenNames::CLEAR);
         return;
     }
     NewPackController::IncreaseLevelProgressUnlockPack();
     const bool packReady = NewPackController::GetLevelProgressUnlockPack() >= NewPackController::LevelsToUnlockNewPack();
-    OpenPopup(packReady ? "NewPackProgress" : "Clear");
+    events.popupWanted.Invoke(packReady ? ScreenNames::NEW_PACK_PROGRESS : ScreenNames::CLEAR);
 }
 
 void GameManager::OnGameToHome() { OnGobackHome(); }
@@ -250,7 +250,77 @@ void GameManager::OnGobackHome() {
     if (CardListManager* tray = CardListManager::I()) tray->ClearList(true);
 }
 
-void GameManager::CheckAndSaveGame() { SaveLoadManager::CheckAndSaveGame(); }
+void GameManager::CheckAndSaveGame() {
+    const GameLogicController* selection = Selection();
+    const ::ClockController* clock = GetClock();
+    const bool spawning = selection && selection->IsSpawning();
+    const bool timeUp = clock && clock->IsTimeUp();
+    engine::Log::Info("CheckAndSaveGame started " + std::to_string(isStarted) + " complete " +
+                      std::to_string(isComplete) + " spawning " + std::to_string(spawning) + " level " +
+                      std::to_string(currentLevel) + " timeUp " + std::to_string(timeUp));
+    if (!isStarted || isComplete || spawning || currentLevel <= 0 || timeUp) return;
+    if (!selection || selection->DragableObjects().empty()) {
+        // The last triple is flying: a save now would restore a level with nothing to match, and an
+        // older one would bring back objects already matched.
+        SaveLoadManager::ClearSaveGame();
+        return;
+    }
+    UpdateGameData();
+}
+
+void GameManager::UpdateGameData() {
+    SavedLevel level;
+    level.objectCount = _objectCount;
+    if (const ::ClockController* clock = GetClock()) clock->SaveTo(level);
+    if (const GameLogicController* selection = Selection()) selection->SaveTo(level);
+    if (const CardListManager* tray = CardListManager::I()) tray->SaveTo(level);
+    events.saving.Invoke(level);
+    SaveLoadManager::UpdateGameData(level);
+}
+
+void GameManager::RestoreGame(const SavedLevel& saved) {
+    GameLogicController& selection = *Selection();
+    TutorialManager* tutorial = Tutorial();
+    if (tutorial) tutorial->SetTutorialIndex(TutorialManager::STEP_NONE);
+    // Touches and saving are refused while the level is rebuilt.
+    selection.SetIsSpawning(true);
+    selection.SetMouseState(false);
+    OnStartNewLevel();
+    disableTouch = false;
+
+    selection.ClearPlayArea();
+    CardListManager* tray = CardListManager::I();
+    if (tray) tray->ClearList(false);
+
+    isComplete = false;
+    currentLevel = GameData::GetCurrentLevel();
+    events.started.Invoke();
+    ObjectLoader* loader = ObjectLoader::I();
+    if (loader) loader->CheckAndMergePendingTemplates(currentLevel);
+
+    if (currentLevel == 0) {
+        if (tutorial) tutorial->SpawnTutorial();
+        Track("StartTutorial");
+        // The tutorial builds itself; leaving the flag set would refuse every touch.
+        selection.SetIsSpawning(false);
+        return;
+    }
+
+    _objectCount = saved.objectCount;
+    const KindTemplates kinds = KindTemplates::Of(loader, GameData::GetCurrentStartIndex());
+    selection.RestoreFrom(saved, kinds);
+    if (tray && FirebaseRemoteConfigMgr::enableCollection) tray->RestoreFrom(saved, kinds, _objectCount);
+    if (::ClockController* clock = GetClock()) clock->RestoreFrom(saved);
+    events.restoring.Invoke(saved);
+    if (tutorial) tutorial->SetIsStartTutorial(false);
+    selection.UpdatePairCount();
+    selection.SetIsSpawning(false);
+
+    const std::vector<DragableObject*>& restored = selection.DragableObjects();
+    if (restored.empty()) return;
+    engine::Log::Info("First Index: " + std::to_string(restored.front()->Index()));
+    engine::Log::Info("Last Index: " + std::to_string(restored.back()->Index()));
+}
 
 void GameManager::OnHint() {
     GameLogicController& selection = *Selection();

@@ -3,7 +3,8 @@
 // (touch blocked, level complete, level started); it receives the clock's time-up and the
 // selection controller's clear, picks the screen that follows a clear, saves the level in
 // progress when the app goes to the background, and is the entry of the hint and freeze
-// boosters.
+// boosters. What the level has to show goes out through its events, which the game scene
+// connects to the screens.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SingletonMono.h"
+#include "game/gameplay/LevelEvents.h"
 
 namespace engine {
 class Camera;
@@ -23,6 +25,7 @@ class Rigidbody;
 
 class ClockController;
 class DragableObject;
+struct SavedLevel;
 
 class GameManager : public SingletonMono<GameManager> {
 public:
@@ -59,6 +62,8 @@ public:
     engine::Color Blue{0.2f, 0.55f, 1.0f, 1.0f};
     // Main camera, used by the booster tutorial to place its hand; set in the scene.
     engine::Camera* CameraMain = nullptr;
+    // What the level tells the screens; connected by the game scene.
+    LevelEvents events;
 
     // Matched triples whose flight to the tray has not landed.
     inline static int numPlayingEffect = 0;
@@ -110,7 +115,14 @@ public:
     void OnGameToHome();
     // Returns every object of the play area and the tray to the pool.
     void OnGobackHome();
+
+    // Saves the level in progress when it is started, not complete, not spawning, above level 0,
+    // not timed out and has something left to match; a level with nothing left clears the save.
     void CheckAndSaveGame();
+    // Gathers every controller's part of the level in progress and saves it.
+    void UpdateGameData();
+    // Rebuilds the level from a save: each controller restores its own part.
+    void RestoreGame(const SavedLevel& saved);
 
     void OnHint();
     void OnFreeze();

@@ -19,7 +19,6 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/TutorialManager.h"
-#include "game/screens/StateGame.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ void TutorialBoosters::EndTutorialBoosterFreeze() {
 
 void TutorialBoosters::InitPosition() {
     const engine::Camera* camera = SceneCamera();
-    const engine::Transform* anchor = stateGame ? stateGame->worldTransformBooster : nullptr;
+    const engine::Transform* anchor = boosterMarker.Get();
     if (camera && anchor && stateGameTransform) {
         float y = TutorialManager::WorldToCanvas(*camera, anchor->Position(), *stateGameTransform).y;
         for (RectTransform* hand : {TutHandHint, TutHandFreeze}) {
@@ -145,7 +144,7 @@ void TutorialBoosters::LowLightHint() { Lowlight(HintBooster()); }
 
 void TutorialBoosters::LowLightFreeze() { Lowlight(FreezeBooster()); }
 
-TutorialBoosters& TutorialBoosters::Create(StateGame& game, RectTransform& gameCanvas) {
+TutorialBoosters& TutorialBoosters::Create(const Targets& targets, RectTransform& gameCanvas) {
     if (!engine::SpriteRegistry::Find(HAND_ICON)) UiIcons::Install();
     RectTransform& root = RectTransform::Create("TutorialBoosters", gameCanvas.GetTransform());
     root.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -153,22 +152,25 @@ TutorialBoosters& TutorialBoosters::Create(StateGame& game, RectTransform& gameC
     root.SetOffsetMax(Vector2::Zero());
     root.SetPivot(gameCanvas.Pivot());
     auto& boosters = root.GetGameObject().AddComponent<TutorialBoosters>();
-    boosters.stateGame = &game;
+    boosters.hintButton = targets.hint;
+    boosters.freezeButton = targets.freeze;
+    boosters.boosterMarker = targets.boosterMarker;
+    boosters.screenCamera = targets.camera;
     boosters.stateGameTransform = &gameCanvas;
 
-    engine::Transform* buttonRow = game.ButtonHint ? game.ButtonHint->GetTransform().Parent() : nullptr;
+    engine::Transform* buttonRow = targets.hint ? targets.hint->GetTransform().Parent() : nullptr;
     boosters.BoosterTutCanvasgroup = &BuildOverlay(buttonRow ? *buttonRow : gameCanvas.GetTransform());
     // Positions in this object are measured from the canvas pivot, as InitPosition measures.
     Vector2 anchor = gameCanvas.Pivot();
-    boosters.TutHandHint = &BuildHand("TutHandHint", root, anchor, game.ButtonHint, 1.0f);
-    boosters.TutHandFreeze = &BuildHand("TutHandFreeze", root, anchor, game.ButtonFreeze, -1.0f);
+    boosters.TutHandHint = &BuildHand("TutHandHint", root, anchor, targets.hint, 1.0f);
+    boosters.TutHandFreeze = &BuildHand("TutHandFreeze", root, anchor, targets.freeze, -1.0f);
     boosters.TutHintInstruction = &BuildLabel("TutHintInstruction", root, anchor, HINT_INSTRUCTION_TEXT);
     boosters.TutFreezeInstruction = &BuildLabel("TutFreezeInstruction", root, anchor, FREEZE_INSTRUCTION_TEXT);
     return boosters;
 }
 
 TutorialBoosters::Booster TutorialBoosters::HintBooster() const {
-    return {stateGame ? stateGame->ButtonHint : nullptr,
+    return {hintButton.Get(),
             TutHandHint,
             TutHintInstruction,
             tempAnchoredPosHint,
@@ -178,7 +180,7 @@ TutorialBoosters::Booster TutorialBoosters::HintBooster() const {
 }
 
 TutorialBoosters::Booster TutorialBoosters::FreezeBooster() const {
-    return {stateGame ? stateGame->ButtonFreeze : nullptr,
+    return {freezeButton.Get(),
             TutHandFreeze,
             TutFreezeInstruction,
             tempAnchoredPosFreeze,
@@ -224,6 +226,6 @@ engine::Camera* TutorialBoosters::SceneCamera() const {
     if (const GameManager* game = engine::FindObjectOfType<GameManager>(true); game && game->CameraMain) {
         return game->CameraMain;
     }
-    if (stateGame && stateGame->CameraMain) return stateGame->CameraMain;
+    if (screenCamera) return screenCamera.Get();
     return engine::Camera::Main();
 }

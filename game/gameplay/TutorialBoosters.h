@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 
@@ -13,12 +14,20 @@ class Camera;
 class CanvasGroup;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
-
-class StateGame;
 
 class TutorialBoosters : public engine::Component {
 public:
+    // What the tutorials point at on the in-game screen.
+    struct Targets {
+        engine::Button* hint = nullptr;
+        engine::Button* freeze = nullptr;
+        // The 3D marker the booster buttons are lined up with, and the camera it is seen through.
+        engine::Transform* boosterMarker = nullptr;
+        engine::Camera* camera = nullptr;
+    };
+
     static constexpr int HINT_TUTORIAL_LEVEL = 4;
     static constexpr int FREEZE_TUTORIAL_LEVEL = 9;
     // Sibling index that brings a button in front of the overlay, and the buttons' own.
@@ -52,9 +61,12 @@ public:
     // Hand rest positions, recorded by InitPosition.
     engine::Vector2 tempAnchoredPosHint;
     engine::Vector2 tempAnchoredPosFreeze;
-    // The in-game screen (its booster buttons) and its transform; scene references.
-    StateGame* stateGame = nullptr;
-    engine::RectTransform* stateGameTransform = nullptr;
+    // The in-game screen's booster buttons, marker and camera, and the screen's transform.
+    engine::Ref<engine::Button> hintButton;
+    engine::Ref<engine::Button> freezeButton;
+    engine::Ref<engine::Transform> boosterMarker;
+    engine::Ref<engine::Camera> screenCamera;
+    engine::Ref<engine::RectTransform> stateGameTransform;
 
     // Starts a booster tutorial when due.
     void CheckAndShowBoosterTut();
@@ -68,12 +80,12 @@ public:
     void LowLightHint();
     void LowLightFreeze();
 
-    // The booster tutorial's parts for the in-game screen `game`, whose canvas is
+    // The booster tutorial's parts for the in-game screen's `targets`, on the screen's canvas
     // `gameCanvas`: the overlay as the sibling at FRONT_SIBLING_INDEX of the booster buttons
     // (hint at HINT_SIBLING_INDEX, freeze at FREEZE_SIBLING_INDEX), the hands beside their
     // buttons pointing at them and the instruction labels, all hidden, on a new object filling
     // `gameCanvas`. Build the screen's buttons first.
-    static TutorialBoosters& Create(StateGame& game, engine::RectTransform& gameCanvas);
+    static TutorialBoosters& Create(const Targets& targets, engine::RectTransform& gameCanvas);
 
 private:
     // One booster's parts and where its tutorial puts them.

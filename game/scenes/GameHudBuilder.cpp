@@ -72,7 +72,9 @@ GameHud GameHudBuilder::Build(engine::Scene& scene, const PlayArea& area) {
     AddTouchSurface(canvasRect, area);
 
     TutorialMain& main = TutorialMain::Create(canvasRect);
-    TutorialBoosters& boosters = TutorialBoosters::Create(screen, canvasRect);
+    const TutorialBoosters::Targets targets{screen.ButtonHint, screen.ButtonFreeze, screen.worldTransformBooster,
+                                            screen.CameraMain};
+    TutorialBoosters& boosters = TutorialBoosters::Create(targets, canvasRect);
     TutorialManager& tutorial = AddTutorialManager(canvasRect);
     tutorial.TutorialMain = &main;
     tutorial.TutorialBoosters = &boosters;

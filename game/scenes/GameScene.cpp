@@ -9,6 +9,7 @@
 #include "game/scenes/GameHudBuilder.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/LevelLauncher.h"
+#include "game/scenes/LevelScreenLinks.h"
 #include "game/scenes/PlayAreaBuilder.h"
 #include "game/scenes/ScreenSetBuilder.h"
 #include "game/screens/StateHome.h"
@@ -23,7 +24,9 @@ StateManager& GameScene::Build(engine::Scene& scene) {
     scene.CreateObject("BackgroundMusic").AddComponent<BackgroundMusicManager>();
     GameHud hud = GameHudBuilder::Build(scene, area);
     level.ClockController = hud.clock;
-    return ScreenSetBuilder::Build(scene, *hud.screen);
+    StateManager& screens = ScreenSetBuilder::Build(scene, *hud.screen);
+    LevelScreenLinks::Connect(level, screens);
+    return screens;
 }
 
 void GameScene::Register(engine::SceneManager& scenes, std::optional<int> startLevel) {

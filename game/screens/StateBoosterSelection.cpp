@@ -39,9 +39,9 @@ void ShowStock(engine::Text* text, int stock) {
 
 }  // namespace
 
-bool StateBoosterSelection::IsMagnetActive() { return engine::PlayerPrefs::GetInt(MagnetKey, 0) == 1; }
+bool StateBoosterSelection::IsMagnetActive() { return PreBoosterChoice::IsMagnetActive(); }
 
-bool StateBoosterSelection::IsTimeActive() { return engine::PlayerPrefs::GetInt(TimeKey, 0) == 1; }
+bool StateBoosterSelection::IsTimeActive() { return PreBoosterChoice::IsTimeActive(); }
 
 void StateBoosterSelection::OnEnter(bool isAnim) {
     if (RtMain) RtMain->SetSizeDelta({MAIN_WIDTH, MAIN_HEIGHT});

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/data/PreBoosterChoice.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class Text;
 
 class StateBoosterSelection : public GameState {
 public:
-    static constexpr const char* MagnetKey = "magnetActive";
-    static constexpr const char* TimeKey = "timeActive";
+    static constexpr const char* MagnetKey = PreBoosterChoice::MAGNET_KEY;
+    static constexpr const char* TimeKey = PreBoosterChoice::TIME_KEY;
     // The slots unlock above these stored 0-based levels.
     static constexpr int MAGNET_LOCKED_UP_TO = 13;
     static constexpr int TIME_LOCKED_UP_TO = 18;

@@ -21,7 +21,6 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GPoolManager.h"
 #include "game/data/GameData.h"
-#include "game/data/SaveLoadManager.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/GameLogicController.h"
@@ -124,7 +123,7 @@ void PauseForPopup(GameManager& level, const char* popup) {
     ComboBar::PauseComboBar();
     OpenPopup(popup);
     level.OnPause();
-    SaveLoadManager::CheckAndSaveGame();
+    level.CheckAndSaveGame();
 }
 
 void PlaceOnMarker(engine::RectTransform* rect, float screenHeight) {

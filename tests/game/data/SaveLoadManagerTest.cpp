@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,69 @@ TEST(SaveLoadManagerTest, GoingToTheBackgroundSavesOnlyALevelInPlay) {
         rig.level->SetIsComplete(c.complete);
         rig.Harness().SetApplicationPaused(true);
         EXPECT_EQ(GameData::HasSaveGame(), c.saved);
+    }
+}
+
+TEST(SaveLoadManagerTest, NoSaveIsLeftWhileTheLastTripleFlies) {
+    for (const bool savedBefore : {false, true}) {
+        SCOPED_TRACE(savedBefore ? "an earlier save exists" : "no earlier save");
+        PlayAreaRig rig;
+        GameData::SetCurrentLevel(3);
+        const auto triples = rig.PlaceTriples(2);
+        rig.Ready(3);
+        rig.StepSeconds(1.5);
+        for (DragableObject* object : triples[0]) rig.Tap(*object);
+        if (savedBefore) {
+            rig.Harness().SetApplicationPaused(true);
+            rig.Harness().SetApplicationPaused(false);
+            ASSERT_TRUE(GameData::HasSaveGame());
+        }
+        for (DragableObject* object : triples[1]) rig.Tap(*object);
+
+        // The clear is reported only when the last match has landed.
+        ASSERT_FALSE(rig.level->IsComplete());
+        rig.Harness().SetApplicationPaused(true);
+        EXPECT_FALSE(GameData::HasSaveGame()) << "nothing is left to match";
+    }
+}
+
+TEST(SaveLoadManagerTest, AStoredSaveThatCannotBringALevelBackIsDroppedAndPlayStartsANewLevel) {
+    const std::string object = R"({"posx":0,"posy":0.5,"posz":0,"rotx":0,"roty":0,"rotz":0,"index":0})";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool restorable;
+    };
+    const Case cases[] = {
+        {"an empty play area", R"({"remainTime":50,"maxTime":240,"starCount":3,"objectCount":2,"dragableObjs":[],)"
+                               R"("collectedObjects":[]})",
+         false},
+        {"no play area", R"({"remainTime":50,"maxTime":240})", false},
+        {"unreadable text", "{not json", false},
+        {"a play area", R"({"remainTime":50,"maxTime":240,"objectCount":1,"dragableObjs":[)" + object + "," + object +
+                            "," + object + "]}",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayAreaRig rig;
+        GameData::SetCurrentLevel(5);
+        GameData::SaveGame(c.text);
+        SaveLoadManager::Init();
+        EXPECT_EQ(GameData::HasSaveGame(), c.restorable) << "the start keeps only a save that can be restored";
+
+        GameData::SaveGame(c.text);
+        rig.level->OnPlayClicked();
+        rig.StepSeconds(6.0);
+        const auto& objects = rig.selection->DragableObjects();
+        if (c.restorable) {
+            EXPECT_EQ(objects.size(), 3u);
+            EXPECT_FLOAT_EQ(rig.clock->MAXTime(), 240.0f);
+            continue;
+        }
+        EXPECT_FALSE(GameData::HasSaveGame());
+        EXPECT_GT(objects.size(), 3u) << "a new level was spawned";
+        EXPECT_LT(rig.clock->RemainTime(), rig.clock->MAXTime()) << "and its clock runs";
     }
 }
 
@@ -127,6 +191,18 @@ TEST(SaveLoadManagerTest, ALevelSavedDuringAMatchComesBackWithoutThatTripleAndCa
     EXPECT_TRUE(rig.level->IsComplete());
     EXPECT_EQ(GameData::GetCurrentLevel(), 6);
     EXPECT_FALSE(GameData::HasSaveGame()) << "a cleared level leaves no save";
+}
+
+TEST(SaveLoadManagerTest, TheStoredTextReadsAndWritesBackUnchanged) {
+    const std::string text = R"({"remainTime":50.5,"maxTime":240.0,"starCount":3,"objectCount":2,"dragableObjs":[)"
+                             R"({"posx":-1.25,"posy":0.5,"posz":0.0,"rotx":0.0,"roty":90.0,"rotz":-12.5,"index":4}],)"
+                             R"("collectedObjects":[{"index":1},{"index":0}]})";
+    const std::optional<SavedLevel> level = SaveLoadManager::FromJson(Json::parse(text));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->starCount, 3);
+    EXPECT_EQ(level->dragableObjs.front().rotation, (engine::Vector3{0.0f, 90.0f, -12.5f}));
+    EXPECT_EQ(level->collectedObjects, (std::vector<int>{1, 0}));
+    EXPECT_EQ(SaveLoadManager::ToJson(*level).dump(), text);
 }
 
 TEST(SaveLoadManagerTest, RestoreMapsKindsWithTheCurrentStartIndexAndFillsTheTrayOnlyWithCollection) {

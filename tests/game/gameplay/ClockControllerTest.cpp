@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioSystem.h"
 #include "game/data/GameData.h"
+#include "game/gameplay/GameManager.h"
+#include "game/scenes/LevelScreenLinks.h"
 #include "game/screens/GameState.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
@@ -69,6 +71,9 @@ protected:
         screens_->StateGame = &engine::GameObject::Create("Game").AddComponent<StateGame>();
         timeUp_ = &engine::GameObject::Create("TimeUp").AddComponent<GameState>();
         screens_->popups.push_back(timeUp_);
+        // The level the clock reports to, showing what it is told on these screens.
+        GameManager& level = engine::GameObject::Create("GameManager").AddComponent<GameManager>();
+        LevelScreenLinks::Connect(level, *screens_);
         harness_.Step();
     }
     ~ClockControllerTest() override { engine::AudioMixer::Unregister(*mixer_); }

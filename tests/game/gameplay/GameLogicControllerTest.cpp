@@ -19,6 +19,7 @@
 #include "game/gameplay/PlayAreaRig.h"
 #include "game/gameplay/TutorialManager.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
+#include "game/screens/StateAdbreak.h"
 #include "game/services/RecordingAnalytics.h"
 
 namespace {
@@ -299,8 +300,8 @@ TEST(GameLogicControllerTest, AdvertisementBreakNeedsEveryCondition) {
         EXPECT_EQ(GameData::HasSaveGame(), c.expectBreak) << "the level is saved before the break";
         EXPECT_EQ(rig.level->DisableTouch(), c.expectBreak || c.touchBlocked) << "blocked while the break shows";
         if (!c.expectBreak) continue;
-        ASSERT_TRUE(GameLogicController::adBreakCallback);
-        GameLogicController::adBreakCallback();
+        ASSERT_TRUE(StateAdbreak::callback);
+        StateAdbreak::callback();
         EXPECT_FALSE(rig.level->DisableTouch()) << "the break's end gives play back";
     }
 }

@@ -44,6 +44,7 @@
 #include "game/gameplay/WallManager.h"
 #include "game/levels/Constant.h"
 #include "game/levels/ObjectLoader.h"
+#include "game/scenes/LevelScreenLinks.h"
 #include "game/screens/GameState.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
@@ -74,7 +75,6 @@ inline void ResetGameStatics() {
     GameManager::lastRandomPos = {far, far, far};
     GameManager::lastRandomPos2 = {far, far, far};
     GameManager::PostTotalLevel = nullptr;
-    GameLogicController::adBreakCallback = nullptr;
     GameEventLog::IsNetworkReachable = [] { return true; };
 }
 
@@ -123,6 +123,7 @@ public:
         engine::GameObject& levelObject = engine::GameObject::Create("GameManager");
         level = &levelObject.AddComponent<GameManager>();
         level->ClockController = clock;
+        LevelScreenLinks::Connect(*level, *stateManager);
         MakeTouchSurface();
         harness_.Step();
         // The level controller quiets the diagnostic log when it starts; tests read it.

@@ -236,7 +236,9 @@ protected:
         marker.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
         game_->worldTransformBooster = &marker.GetTransform();
         manager_ = &TutorialManager::Create(*canvas_);
-        boosters_ = &TutorialBoosters::Create(*game_, *canvas_);
+        const TutorialBoosters::Targets targets{game_->ButtonHint, game_->ButtonFreeze, game_->worldTransformBooster,
+                                                game_->CameraMain};
+        boosters_ = &TutorialBoosters::Create(targets, *canvas_);
         boosters_->InitPosition();
         harness_.Step();
     }

@@ -258,7 +258,9 @@ TEST_F(GameSceneContentTest, EveryPartHasTheReferencesItNeeds) {
                                      tutorial.TutorialMain->TextTutInstruction && tutorial.TutorialMain->Compliment},
         {"TutorialBoosters widgets", boosters.BoosterTutCanvasgroup && boosters.TutHandHint && boosters.TutHandFreeze &&
                                          boosters.TutHintInstruction && boosters.TutFreezeInstruction &&
-                                         boosters.stateGame == &game && boosters.stateGameTransform},
+                                         boosters.hintButton == game.ButtonHint &&
+                                         boosters.freezeButton == game.ButtonFreeze && boosters.boosterMarker &&
+                                         boosters.screenCamera && boosters.stateGameTransform},
         {"StateGame buttons", game.ButtonHint && game.ButtonFreeze && game.ButtonPause && game.ImagePause &&
                                   game.BoosterCanvasGroup && game.TRButton},
         {"StateGame booster looks", game.Hints[0] && game.Hints[1] && game.Freeze[0] && game.Freeze[1] &&
