@@ -29,6 +29,7 @@ struct SavedLevel;
 
 class GameManager : public SingletonMono<GameManager> {
 public:
+    static constexpr bool BUILT_BY_SCENE = true;
     static constexpr float DRAGABLE_HEIGHT = 2.5f;
     static constexpr int FORWARD_OFFSET = 0;
     // Seconds a continue after time-up gives, whatever the level's time.

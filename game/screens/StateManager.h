@@ -23,6 +23,7 @@ class StateTimeUp;
 
 class StateManager : public SingletonMono<StateManager> {
 public:
+    static constexpr bool BUILT_BY_SCENE = true;
     // A state switch waits this long before the previous state's canvas goes.
     static constexpr float STATE_SWITCH_DURATION = 0.3f;
     // Closing all popups waits this fixed time, whatever the top popup's durationOut.

@@ -1,6 +1,9 @@
 // The scene singleton bases: when each searches, creates or stays empty.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/WallClock.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -8,6 +11,7 @@
 #include "game/core/ManualSingletonMono.h"
 #include "game/core/MonoSingleton.h"
 #include "game/core/SingletonMono.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -15,6 +19,12 @@ using engine::GameObject;
 
 struct FoundManager : MonoSingleton<FoundManager> {};
 struct MadeManager : SingletonMono<MadeManager> {};
+struct SceneBuiltManager : SingletonMono<SceneBuiltManager> {
+    static constexpr bool BUILT_BY_SCENE = true;
+    // Stands for the heavy start-up a scene's own controller does.
+    void Awake() override { ++awakened; }
+    inline static int awakened = 0;
+};
 struct TimeServer : ManualSingletonMono<TimeServer> {};
 
 TEST(MonoSingletonTest, StaysEmptyUntilAnActiveComponentExists) {
@@ -42,6 +52,18 @@ TEST(SingletonMonoTest, CreatesANamedHolderWhenNoneExistsAndKeepsIt) {
     EXPECT_EQ(made->GetGameObject().Name(), "[@MadeManager]");
     EXPECT_EQ(MadeManager::instance(), made);
     EXPECT_TRUE(MadeManager::IsInstanceValid());
+}
+
+TEST(SingletonMonoTest, OneBuiltByItsSceneSaysSoWhenReachedBeforeTheSceneAndIsNotMade) {
+    engine::Engine engine;
+    test::LogCapture log;
+    EXPECT_EQ(SceneBuiltManager::I(), nullptr);
+    EXPECT_EQ(SceneBuiltManager::awakened, 0);
+    EXPECT_FALSE(GameObject::Find("[@SceneBuiltManager]"));
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error), (std::vector<std::string>{"SceneBuiltManager was reached before its scene exists"}));
+
+    auto& built = GameObject::Create("SceneBuiltManager").AddComponent<SceneBuiltManager>();
+    EXPECT_EQ(SceneBuiltManager::I(), &built);
 }
 
 TEST(SingletonMonoTest, PrefersAnExistingComponentEvenInactive) {
