@@ -66,29 +66,29 @@ void StateManager::Update() {
     if (_currentGameState) _currentGameState->OnKeyBack();
 }
 
-void StateManager::LoadState(const std::string& name) {
+void StateManager::LoadState(std::string_view name) {
     if (_isBusy) return;
     if (_currentGameState && _currentGameState->Name() == name) {
         engine::Log::Error(name);
         return;
     }
     if (!FindStateByName(name)) {
-        engine::Log::Error("No screen is named " + name);
+        engine::Log::Error("No screen is named " + std::string(name));
         return;
     }
-    StartCoroutine(ILoadState(name));
+    StartCoroutine(ILoadState(std::string(name)));
 }
 
-void StateManager::LoadPopup(const std::string& name) {
+void StateManager::LoadPopup(std::string_view name) {
     if (!FindPopupByName(name)) {
-        engine::Log::Error("No screen is named " + name);
+        engine::Log::Error("No screen is named " + std::string(name));
         return;
     }
     SetTopRightButtonsShown(false, true);
     const bool open = std::any_of(_showingPopups.begin(), _showingPopups.end(),
-                                  [&name](const GameState* popup) { return popup->Name() == name; });
+                                  [name](const GameState* popup) { return popup->Name() == name; });
     if (open) return;
-    StartCoroutine(ILoadPopup(name));
+    StartCoroutine(ILoadPopup(std::string(name)));
 }
 
 void StateManager::ExitPopUp() {

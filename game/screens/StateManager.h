@@ -57,8 +57,8 @@ public:
     // Routes the back key.
     void Update() override;
 
-    void LoadState(const std::string& name);
-    void LoadPopup(const std::string& name);
+    void LoadState(std::string_view name);
+    void LoadPopup(std::string_view name);
     // Closes the top popup.
     void ExitPopUp();
     void ExitPopUpAll();
@@ -73,6 +73,7 @@ private:
     // The top-right buttons of the in-game screen and, with includeHome, the home screen.
     void SetTopRightButtonsShown(bool shown, bool includeHome);
 
+    // Take the name by value: a coroutine outlives its caller's string.
     engine::Coroutine ILoadState(std::string name);
     engine::Coroutine ILoadPopup(std::string name);
     engine::Coroutine IExitPopUp();
