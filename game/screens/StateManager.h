@@ -29,8 +29,6 @@ public:
     static constexpr float EXIT_ALL_DURATION = 0.4f;
     // An opened popup's canvas sorts above every state and every popup already open.
     static constexpr int POPUP_SORTING = 100;
-    static constexpr std::string_view HOME_STATE = "Home";
-    static constexpr std::string_view GAME_STATE = "Game";
 
     // Every full screen and every popup; filled in the scene.
     std::vector<GameState*> states;
