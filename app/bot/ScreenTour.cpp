@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "app/bot/Bot.h"
 #include "app/bot/BotRun.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/GameManager.h"
@@ -72,7 +74,7 @@ private:
     void OnEntered(const std::string& name) {
         out_ << "screen=" << name << std::endl;
         // A new level is about to be chosen past the range: the tour is over.
-        const bool choosing = name == "StateBoosterSelect" || name == StateManager::HOME_STATE;
+        const bool choosing = name == ScreenNames::BOOSTER_SELECT || name == ScreenNames::HOME;
         if (choosing && GameData::GetCurrentLevel() > lastLevel_) finished_ = true;
     }
 
@@ -164,29 +166,29 @@ private:
 
 const std::vector<std::string>& ScreenTour::LabelsFor(const std::string& screen) {
     static const std::vector<std::string> none;
-    static const std::map<std::string, std::vector<std::string>> labels = {
+    static const std::map<std::string_view, std::vector<std::string>> labels = {
         // A ready chest first; Play otherwise.
-        {"Home", {"chest_star_open", "chest_level_open", "chest_star_closed", "chest_level_closed", "play"}},
-        {"StateBoosterSelect", {"play"}},
-        {"StarMultiple", {"claim"}},
-        {"Clear", {"next", "home"}},
-        {"NewPack", {"ok"}},
-        {"OpenChest", {"claim"}},
-        {"Rating", {"later", "not now", CLOSE}},
-        {"TimeUp", {"no thanks"}},
-        {"Fail", {"home"}},
-        {"StatePiggyBank", {CLOSE}},
-        {"StateSpecialOffer", {CLOSE}},
-        {"StateEventOffer", {CLOSE}},
-        {"MatchPass", {CLOSE}},
-        {"Shop", {CLOSE}},
-        {"Setting", {CLOSE}},
-        {"Pause", {"resume", CLOSE}},
-        {"StateShopMagnet", {CLOSE}},
-        {"StateShopTime", {CLOSE}},
-        {"StateShopHint", {CLOSE}},
-        {"StateShopFreeze", {CLOSE}},
-        {"PanelNotEnoughLevel", {CLOSE}},
+        {ScreenNames::HOME, {"chest_star_open", "chest_level_open", "chest_star_closed", "chest_level_closed", "play"}},
+        {ScreenNames::BOOSTER_SELECT, {"play"}},
+        {ScreenNames::STAR_MULTIPLE, {"claim"}},
+        {ScreenNames::CLEAR, {"next", "home"}},
+        {ScreenNames::NEW_PACK, {"ok"}},
+        {ScreenNames::OPEN_CHEST, {"claim"}},
+        {ScreenNames::RATING, {"later", "not now", CLOSE}},
+        {ScreenNames::TIME_UP, {"no thanks"}},
+        {ScreenNames::FAIL, {"home"}},
+        {ScreenNames::PIGGY_BANK, {CLOSE}},
+        {ScreenNames::SPECIAL_OFFER, {CLOSE}},
+        {ScreenNames::EVENT_OFFER, {CLOSE}},
+        {ScreenNames::MATCH_PASS, {CLOSE}},
+        {ScreenNames::SHOP, {CLOSE}},
+        {ScreenNames::SETTING, {CLOSE}},
+        {ScreenNames::PAUSE, {"resume", CLOSE}},
+        {ScreenNames::SHOP_MAGNET, {CLOSE}},
+        {ScreenNames::SHOP_TIME, {CLOSE}},
+        {ScreenNames::SHOP_HINT, {CLOSE}},
+        {ScreenNames::SHOP_FREEZE, {CLOSE}},
+        {ScreenNames::NOT_ENOUGH_LEVEL, {CLOSE}},
     };
     const auto found = labels.find(screen);
     return found == labels.end() ? none : found->second;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "app/Presentation.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/FakeWallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
 #include "game/levels/NewPackController.h"
@@ -65,26 +68,26 @@ void OffersSeenToday() {
     TimeFromEventHelper::OnEventExecute(StateHome::AutoShowPiggyBank);
 }
 
-void Popup(const std::string& name) {
+void Popup(std::string_view name) {
     if (StateManager* screens = StateManager::I()) screens->LoadPopup(name);
 }
 
-std::function<void()> Opens(const std::string& name) {
-    return [name] { Popup(name); };
+std::function<void()> Opens(std::string_view name) {
+    return [name = std::string(name)] { Popup(name); };
 }
 
-ScreenShot OnHome(const std::string& popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
-    return {popup, [profile] {
+ScreenShot OnHome(std::string_view popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
+    return {std::string(popup), [profile] {
                 profile();
                 OffersSeenToday();
             },
             -1, 0.0, Opens(popup)};
 }
 
-ScreenShot InLevel(const std::string& popup, std::function<void()> before = {}) {
-    return {popup, [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [popup, before] {
+ScreenShot InLevel(std::string_view popup, std::function<void()> before = {}) {
+    return {std::string(popup), [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [name = std::string(popup), before] {
                 if (before) before();
-                Popup(popup);
+                Popup(name);
             }};
 }
 
@@ -96,77 +99,78 @@ std::vector<ScreenShot> MakeShots() {
     std::vector<ScreenShot> shots;
     // Home with the level chest ready (the last one was claimed at level 5) and the first
     // special offer running.
-    shots.push_back({"Home", [] {
+    shots.push_back({std::string(ScreenNames::HOME), [] {
                          Player(4);
                          GameData::OnClaimLevelChest();
                          GameData::SetCurrentLevel(HOME_LEVEL);
                          OffersSeenToday();
                      },
                      -1, 0.0, {}});
-    shots.push_back({"Game", [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 14.0, {}});
-    shots.push_back(InLevel("Pause"));
-    shots.push_back(OnHome("Setting"));
-    shots.push_back({"StateBoosterSelect", [] {
+    shots.push_back({std::string(ScreenNames::GAME), [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 14.0, {}});
+    shots.push_back(InLevel(ScreenNames::PAUSE));
+    shots.push_back(OnHome(ScreenNames::SETTING));
+    shots.push_back({std::string(ScreenNames::BOOSTER_SELECT), [] {
                          Player(LATE_LEVEL);
                          engine::PlayerPrefs::SetInt(StateBoosterSelection::MagnetKey, 1);
                          OffersSeenToday();
                      },
                      -1, 0.0, [] {
                          StateBoosterSelection::IsFromHome = true;
-                         Popup("StateBoosterSelect");
+                         Popup(ScreenNames::BOOSTER_SELECT);
                      }});
-    shots.push_back(InLevel("StateShopHint"));
-    shots.push_back(InLevel("StateShopFreeze"));
-    shots.push_back(OnHome("StateShopMagnet"));
-    shots.push_back(OnHome("StateShopTime"));
-    shots.push_back(OnHome("Shop"));
-    ScreenShot moreOffers = OnHome("Shop");
-    moreOffers.file = "Shop_more";
+    shots.push_back(InLevel(ScreenNames::SHOP_HINT));
+    shots.push_back(InLevel(ScreenNames::SHOP_FREEZE));
+    shots.push_back(OnHome(ScreenNames::SHOP_MAGNET));
+    shots.push_back(OnHome(ScreenNames::SHOP_TIME));
+    shots.push_back(OnHome(ScreenNames::SHOP));
+    ScreenShot moreOffers = OnHome(ScreenNames::SHOP);
+    moreOffers.file += "_more";
     moreOffers.show = [] {
-        Popup("Shop");
+        Popup(ScreenNames::SHOP);
         if (StateManager* screens = StateManager::I()) {
-            if (auto* shop = dynamic_cast<StateShop*>(screens->FindPopupByName("Shop"))) shop->OnMoreClicked();
+            auto* shop = dynamic_cast<StateShop*>(screens->FindPopupByName(ScreenNames::SHOP));
+            if (shop) shop->OnMoreClicked();
         }
     };
     shots.push_back(moreOffers);
-    shots.push_back(InLevel("TimeUp"));
-    ScreenShot coinsLayout = InLevel("TimeUp", [] { TimeFromEventHelper::OnEventExecute("dailyFree"); });
-    coinsLayout.file = "TimeUp_coins";
+    shots.push_back(InLevel(ScreenNames::TIME_UP));
+    ScreenShot coinsLayout = InLevel(ScreenNames::TIME_UP, [] { TimeFromEventHelper::OnEventExecute("dailyFree"); });
+    coinsLayout.file += "_coins";
     shots.push_back(coinsLayout);
-    shots.push_back(InLevel("Fail"));
-    shots.push_back(InLevel("StarMultiple", [] { StarsOfTheLevel(36); }));
+    shots.push_back(InLevel(ScreenNames::FAIL));
+    shots.push_back(InLevel(ScreenNames::STAR_MULTIPLE, [] { StarsOfTheLevel(36); }));
     // The level chest of this level was claimed, so Next shows; then the same with a chest ready.
-    shots.push_back(InLevel("Clear", [] {
+    shots.push_back(InLevel(ScreenNames::CLEAR, [] {
         GameData::OnClaimLevelChest();
         StarsOfTheLevel(36);
     }));
-    ScreenShot chestReady = InLevel("Clear", [] { StarsOfTheLevel(36); });
-    chestReady.file = "Clear_chest";
+    ScreenShot chestReady = InLevel(ScreenNames::CLEAR, [] { StarsOfTheLevel(36); });
+    chestReady.file += "_chest";
     shots.push_back(chestReady);
     // The pack whose last level this was: the bar fills to the full, then its objects show.
-    shots.push_back(InLevel("NewPackProgress", [] {
+    shots.push_back(InLevel(ScreenNames::NEW_PACK_PROGRESS, [] {
         while (NewPackController::GetLevelProgressUnlockPack() < NewPackController::LevelsToUnlockNewPack()) {
             NewPackController::IncreaseLevelProgressUnlockPack();
         }
     }));
-    shots.push_back(InLevel("NewPack", [] { NewPackController::IncreaseTotalPackUnlocked(); }));
-    shots.push_back(OnHome("OpenChest"));
-    shots.push_back(OnHome("Rating"));
-    shots.push_back(InLevel("StateAdbreak"));
-    shots.push_back(OnHome("PanelNotEnoughLevel"));
-    shots.push_back(OnHome("StatePiggyBank", [] {
+    shots.push_back(InLevel(ScreenNames::NEW_PACK, [] { NewPackController::IncreaseTotalPackUnlocked(); }));
+    shots.push_back(OnHome(ScreenNames::OPEN_CHEST));
+    shots.push_back(OnHome(ScreenNames::RATING));
+    shots.push_back(InLevel(ScreenNames::AD_BREAK));
+    shots.push_back(OnHome(ScreenNames::NOT_ENOUGH_LEVEL));
+    shots.push_back(OnHome(ScreenNames::PIGGY_BANK, [] {
         Player(HOME_LEVEL);
         PiggyBankController::IncreaseProgress(100);
     }));
-    shots.push_back(InLevel("StatePiggyBankAnimation"));
-    shots.push_back(OnHome("StateSpecialOffer"));
-    ScreenShot noAds = OnHome("StateSpecialOffer", [] {
+    shots.push_back(InLevel(ScreenNames::PIGGY_BANK_ANIMATION));
+    shots.push_back(OnHome(ScreenNames::SPECIAL_OFFER));
+    ScreenShot noAds = OnHome(ScreenNames::SPECIAL_OFFER, [] {
         Player(HOME_LEVEL);
         engine::PlayerPrefs::SetInt("Special", 1);
     });
-    noAds.file = "StateSpecialOffer_noads";
+    noAds.file += "_noads";
     shots.push_back(noAds);
-    shots.push_back(OnHome("StateEventOffer", [] {
+    shots.push_back(OnHome(ScreenNames::EVENT_OFFER, [] {
         Player(HOME_LEVEL);
         FirebaseRemoteConfigMgr::eventOffer = "12/31/2026 11:59:59 PM";
     }));

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioSystem.h"
 #include "game/core/GPoolManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/screens/StateManager.h"
 
@@ -175,5 +176,5 @@ void StatePiggyBankAnimation::Finish() {
     StateManager* screens = StateManager::I();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup(NEXT_POPUP);
+    screens->LoadPopup(ScreenNames::STAR_MULTIPLE);
 }

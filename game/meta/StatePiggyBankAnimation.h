@@ -35,7 +35,6 @@ public:
     static constexpr float PULSE_DURATION = 0.15f;
     static constexpr float FINISH_TIME = 3.2f;
     static constexpr const char* FULL_TEXT = "FULL";
-    static constexpr const char* NEXT_POPUP = "StarMultiple";
     static constexpr const char* DEPOSIT_CAPTION = "+50 golds saved for you!";
     static constexpr const char* FULL_CAPTION = "Your Piggy Bank is full!\nBreak it to collect your golds!";
 

@@ -1,3 +1,4 @@
+#include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
 #include <string>
@@ -124,7 +125,7 @@ void BuildRewardRow(StateOpenChest& screen, RectTransform& panel) {
 }
 
 StateOpenChest& AddOpenChest(engine::Scene& scene) {
-    auto& screen = PopupKit::AddPopup<StateOpenChest>(scene, "OpenChest", {}, CHEST_PANEL);
+    auto& screen = PopupKit::AddPopup<StateOpenChest>(scene, ScreenNames::OPEN_CHEST, {}, CHEST_PANEL);
     RectTransform& panel = *screen.moveablePanel;
     BuildLight(panel);
     RectTransform& ribbon = SceneUi::FromTop(panel, "Ribbon", CHEST_RIBBON_Y, CHEST_RIBBON);
@@ -161,7 +162,7 @@ std::shared_ptr<engine::Sprite> RingSprite() {
 }
 
 StateAdbreak& AddAdbreak(engine::Scene& scene) {
-    auto& screen = PopupKit::AddPopup<StateAdbreak>(scene, "StateAdbreak", {}, BREAK_PANEL);
+    auto& screen = PopupKit::AddPopup<StateAdbreak>(scene, ScreenNames::AD_BREAK, {}, BREAK_PANEL);
     RectTransform& panel = *screen.moveablePanel;
     RectTransform& content = UiStyle::Popup(panel, "Ad Break", UiStyle::BLUE_RIBBON);
     // The break cannot be skipped.
@@ -187,7 +188,7 @@ StateAdbreak& AddAdbreak(engine::Scene& scene) {
 }
 
 StateNotEnoughLevel& AddNotEnoughLevel(engine::Scene& scene) {
-    auto& screen = PopupKit::AddPopup<StateNotEnoughLevel>(scene, "PanelNotEnoughLevel", {}, LEVEL_PANEL);
+    auto& screen = PopupKit::AddPopup<StateNotEnoughLevel>(scene, ScreenNames::NOT_ENOUGH_LEVEL, {}, LEVEL_PANEL);
     RectTransform& panel = *screen.moveablePanel;
     // Faded in by the frame's own entry.
     screen._canvasGroup->SetAlpha(0.0f);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
+#include "game/core/ScreenNames.h"
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/TutorialBoosters.h"
@@ -23,7 +24,6 @@
 #include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateGameLayout.h"
-#include "game/screens/StateManager.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TutorialManager& AddTutorialManager(RectTransform& canvas) {
 }  // namespace
 
 GameHud GameHudBuilder::Build(engine::Scene& scene, const PlayArea& area) {
-    RectTransform& canvasRect = SceneUi::ScreenCanvas(scene, std::string(StateManager::GAME_STATE), GameSceneLayout::GAME_SORTING);
+    RectTransform& canvasRect = SceneUi::ScreenCanvas(scene, ScreenNames::GAME, GameSceneLayout::GAME_SORTING);
     engine::GameObject& canvasObject = canvasRect.GetGameObject();
     // Set before the screen is built, which would otherwise look for a camera of the running
     // scene rather than this one's.

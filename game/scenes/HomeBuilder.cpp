@@ -2,6 +2,7 @@
 // counter and the settings at the top, the offer entries in two side columns, the two chests,
 // the level ribbon and the big PLAY button above the banner strip. Seasonal decoration (falling
 // snow, twinkles, themed sprites) shows only while the remote decoration switch is on.
+#include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
 #include <array>
@@ -34,7 +35,6 @@
 #include "game/screens/CoinBurst.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateHome.h"
-#include "game/screens/StateManager.h"
 #include "game/screens/UITheme.h"
 #include "game/screens/UIThemeParticle.h"
 
@@ -618,7 +618,7 @@ void HandNoAdsButtonToController(engine::Scene& scene, StateHome& home) {
 
 StateHome& BuildHome(engine::Scene& scene) {
     RegisterSprites();
-    RectTransform& root = SceneUi::ScreenCanvas(scene, std::string(StateManager::HOME_STATE), ScreenBuilders::HOME_SORTING);
+    RectTransform& root = SceneUi::ScreenCanvas(scene, ScreenNames::HOME, ScreenBuilders::HOME_SORTING);
     auto& home = root.GetGameObject().AddComponent<StateHome>();
     home._canvasGroup = &root.GetGameObject().AddComponent<engine::CanvasGroup>();
     home.background = &BuildBackdrop(root);

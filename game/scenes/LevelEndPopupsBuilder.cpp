@@ -1,3 +1,4 @@
+#include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
 #include <array>
@@ -263,7 +264,7 @@ RectTransform& BuildMultiplierBar(RectTransform& content, const StateStarMultipl
 
 void AddStarMultiple(ScreenSet& set) {
     EnsureStarSheet();
-    auto& screen = PopupKit::AddScreen<StateStarMultiple>(set, "StarMultiple");
+    auto& screen = PopupKit::AddScreen<StateStarMultiple>(set, ScreenNames::STAR_MULTIPLE);
     RectTransform& content = BuildFrame(screen, STAR_PANEL, "Bonus Stars", UiStyle::RED_RIBBON);
 
     const Glow glow = AddGlow(content, "Light", {0.0f, STAR_TEXT_Y}, LIGHT_SIDE);
@@ -333,7 +334,7 @@ void BuildRewardNotice(StateClear& screen, RectTransform& content) {
 }
 
 void AddClear(ScreenSet& set) {
-    auto& screen = PopupKit::AddScreen<StateClear>(set, "Clear");
+    auto& screen = PopupKit::AddScreen<StateClear>(set, ScreenNames::CLEAR);
     RectTransform& content = BuildFrame(screen, CLEAR_PANEL, "Level Complete!", UiStyle::RED_RIBBON);
 
     AddGlow(content, "Light", {0.0f, -120.0f}, 420.0f);
@@ -359,7 +360,7 @@ void AddClear(ScreenSet& set) {
 // ---- Pack progress -----------------------------------------------------------------------
 
 void AddNewPackProgress(ScreenSet& set) {
-    auto& screen = PopupKit::AddScreen<StateNewPackProgress>(set, "NewPackProgress");
+    auto& screen = PopupKit::AddScreen<StateNewPackProgress>(set, ScreenNames::NEW_PACK_PROGRESS);
     RectTransform& content = BuildFrame(screen, PROGRESS_PANEL, "New Pack!", UiStyle::BLUE_RIBBON);
 
     AddGlow(content, "Light", {0.0f, -170.0f}, 440.0f);
@@ -433,7 +434,7 @@ void AddPreviewImage(RectTransform& content, const std::shared_ptr<engine::Rende
 }
 
 void AddNewPack(ScreenSet& set) {
-    auto& screen = PopupKit::AddScreen<StateNewPack>(set, "NewPack");
+    auto& screen = PopupKit::AddScreen<StateNewPack>(set, ScreenNames::NEW_PACK);
     RectTransform& content = BuildFrame(screen, NEW_PACK_PANEL, "New Objects!", UiStyle::BLUE_RIBBON);
 
     auto target = std::make_shared<engine::RenderTexture>(static_cast<int>(PREVIEW_SIZE.x * PREVIEW_RESOLUTION),

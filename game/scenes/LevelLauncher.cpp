@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/GameManager.h"
@@ -18,7 +19,7 @@ void LevelLauncher::StartLevel(int level) {
     if (::ClockController* clock = controller.GetClock()) clock->_Reset();
     controller.StartNewLevel(false);
     StateManager& screens = *StateManager::I();
-    screens.LoadState(std::string(StateManager::GAME_STATE));
+    screens.LoadState(ScreenNames::GAME);
     StateGame* game = screens.StateGame;
     if (!game) return;
     if (level > 0) game->ShowTimeProgress();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/ui/StyledButton.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/core/ScreenNames.h"
 #include "game/levels/Constant.h"
 #include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
@@ -114,7 +115,7 @@ void SetSwitchSprites(T& screen) {
 
 void BuildPause(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 1010.0f;
-    auto& pause = PopupKit::AddScreen<StatePause>(set, StatePause::NAME);
+    auto& pause = PopupKit::AddScreen<StatePause>(set, ScreenNames::PAUSE);
     Frame frame = BuildFrame(pause, "Paused", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
     PopupKit::WireClose(frame.panel, [&pause] { pause.OnCloseClicked(); });
     SetSwitchSprites(pause);
@@ -188,7 +189,7 @@ float BuildIdCard(StateSetting& setting, RectTransform& content, float top) {
 
 void BuildSetting(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 980.0f;
-    auto& setting = PopupKit::AddScreen<StateSetting>(set, StateSetting::NAME);
+    auto& setting = PopupKit::AddScreen<StateSetting>(set, ScreenNames::SETTING);
     Frame frame = BuildFrame(setting, "Settings", PANEL_HEIGHT, UiStyle::BLUE_RIBBON);
     PopupKit::WireClose(frame.panel, [&setting] { setting.OnCloseClicked(); });
     SetSwitchSprites(setting);
@@ -227,7 +228,7 @@ void BuildSetting(ScreenSet& set) {
 void BuildRating(ScreenSet& set) {
     constexpr float PANEL_HEIGHT = 860.0f;
     constexpr float STAR_SIDE = 130.0f;
-    auto& rating = PopupKit::AddScreen<StateRating>(set, StateRating::NAME);
+    auto& rating = PopupKit::AddScreen<StateRating>(set, ScreenNames::RATING);
     Frame frame = BuildFrame(rating, "Rate Us", PANEL_HEIGHT, UiStyle::RED_RIBBON);
     PopupKit::WireClose(frame.panel, [&rating] { rating.OnCloseClicked(); });
 

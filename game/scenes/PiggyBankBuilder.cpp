@@ -1,3 +1,4 @@
+#include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
 #include <string>
@@ -122,7 +123,7 @@ void BuildBreakButton(StatePiggyBank& screen, RectTransform& content) {
 }
 
 StatePiggyBank& AddBankPopup(engine::Scene& scene) {
-    auto& screen = PopupKit::AddPopup<StatePiggyBank>(scene, "StatePiggyBank", {0.0f, BANK_PANEL_Y}, BANK_PANEL);
+    auto& screen = PopupKit::AddPopup<StatePiggyBank>(scene, ScreenNames::PIGGY_BANK, {0.0f, BANK_PANEL_Y}, BANK_PANEL);
     RectTransform& panel = *screen.moveablePanel;
     RectTransform& content = UiStyle::Popup(panel, "Piggy Bank", PINK_RIBBON);
     PopupKit::WireClose(panel, [&screen] { screen.OnCloseClicked(); });
@@ -160,7 +161,8 @@ void BuildPig(StatePiggyBankAnimation& screen, RectTransform& panel) {
 }
 
 StatePiggyBankAnimation& AddDepositPopup(engine::Scene& scene) {
-    auto& screen = PopupKit::AddPopup<StatePiggyBankAnimation>(scene, "StatePiggyBankAnimation", {}, DEPOSIT_PANEL);
+    auto& screen =
+        PopupKit::AddPopup<StatePiggyBankAnimation>(scene, ScreenNames::PIGGY_BANK_ANIMATION, {}, DEPOSIT_PANEL);
     RectTransform& panel = *screen.moveablePanel;
     UiStyle::Ribbon(SceneUi::FromTop(panel, "Ribbon", DEPOSIT_RIBBON_Y, DEPOSIT_RIBBON), "Piggy Bank", PINK_RIBBON);
     RectTransform& amount = SceneUi::FromTop(panel, "CoinTextHolder", DEPOSIT_AMOUNT_Y, AMOUNT);

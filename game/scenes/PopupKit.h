@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -37,7 +38,7 @@ public:
 
     // A root object named `name` with a popup canvas and the screen on it.
     template <typename Screen>
-    static Screen& AddScreen(engine::Scene& scene, const std::string& name) {
+    static Screen& AddScreen(engine::Scene& scene, std::string_view name) {
         engine::RectTransform& canvas = SceneUi::ScreenCanvas(scene, name, ScreenBuilders::POPUP_SORTING);
         return canvas.GetGameObject().template AddComponent<Screen>();
     }
@@ -45,7 +46,7 @@ public:
     // A popup screen with its frame and a panel of `size` centred `position` away from the
     // middle of the room; the panel is the screen's moveablePanel.
     template <typename Screen>
-    static Screen& AddPopup(engine::Scene& scene, const std::string& name, engine::Vector2 position,
+    static Screen& AddPopup(engine::Scene& scene, std::string_view name, engine::Vector2 position,
                             engine::Vector2 size) {
         auto& screen = AddScreen<Screen>(scene, name);
         Panel(screen, Frame(screen), position, size);
@@ -54,7 +55,7 @@ public:
 
     // The same, listed among the set's popups.
     template <typename Screen>
-    static Screen& AddScreen(ScreenSet& set, const std::string& name) {
+    static Screen& AddScreen(ScreenSet& set, std::string_view name) {
         auto& screen = AddScreen<Screen>(set.scene, name);
         set.popups.push_back(&screen);
         return screen;

@@ -16,8 +16,8 @@ namespace {
 constexpr float MATCH_WIDTH = 0.0f;
 }  // namespace
 
-engine::RectTransform& SceneUi::ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
-    engine::GameObject& object = scene.CreateObject(name);
+engine::RectTransform& SceneUi::ScreenCanvas(engine::Scene& scene, std::string_view name, int sortingOrder) {
+    engine::GameObject& object = scene.CreateObject(std::string(name));
     object.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
     object.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(MATCH_WIDTH);
     return engine::RectTransform::Of(object);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -26,7 +27,7 @@ public:
     static constexpr engine::Vector2 CENTRE{0.5f, 0.5f};
 
     // A root object with a canvas scaled from the 1080 x 1920 reference by the screen width.
-    static engine::RectTransform& ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+    static engine::RectTransform& ScreenCanvas(engine::Scene& scene, std::string_view name, int sortingOrder);
     // A child covering its parent.
     static engine::RectTransform& Stretch(engine::Transform& parent, const std::string& name);
     // A child of `size` whose centre sits `position` away from the point `anchor` of its parent.

@@ -1,3 +1,4 @@
+#include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
 #include <algorithm>
@@ -421,7 +422,7 @@ void AddShopHeader(StateShop& shop, RectTransform& panel) {
 }
 
 StateShop& AddShop(engine::Scene& scene) {
-    auto& shop = PopupKit::AddScreen<StateShop>(scene, "Shop");
+    auto& shop = PopupKit::AddScreen<StateShop>(scene, ScreenNames::SHOP);
     // The shop fills the screen: an opaque backdrop of its own instead of the popups' dim.
     RectTransform& panel = PopupKit::Panel(shop, PopupKit::Frame(shop, SHOP_BACKDROP));
     RectTransform& glow = SceneUi::Stretch(RectTransform::Of(shop.background->GetGameObject()), "Glow");
@@ -465,7 +466,7 @@ engine::GameObject& OfferPart(RectTransform& content, const std::string& name, c
 }
 
 StateSpecialOffer& AddSpecialOffer(engine::Scene& scene) {
-    auto& popup = PopupKit::AddScreen<StateSpecialOffer>(scene, "StateSpecialOffer");
+    auto& popup = PopupKit::AddScreen<StateSpecialOffer>(scene, ScreenNames::SPECIAL_OFFER);
     RectTransform& panel = PopupKit::Panel(popup, PopupKit::Frame(popup));
     RectTransform& frame = SceneUi::Centred(panel, "Frame", {0.0f, 20.0f}, OFFER_SIZE);
     RectTransform& content = UiStyle::Popup(frame, "SPECIAL OFFER");
@@ -546,7 +547,7 @@ void EventCard(StateEventOffer& popup, RectTransform& content, int index, const 
 }
 
 StateEventOffer& AddEventOffer(engine::Scene& scene) {
-    auto& popup = PopupKit::AddScreen<StateEventOffer>(scene, "StateEventOffer");
+    auto& popup = PopupKit::AddScreen<StateEventOffer>(scene, ScreenNames::EVENT_OFFER);
     RectTransform& panel = PopupKit::Panel(popup, PopupKit::Frame(popup));
     RectTransform& frame = SceneUi::Centred(panel, "Frame", {0.0f, 10.0f}, EVENT_SIZE);
     RectTransform& content = UiStyle::Popup(frame, "EVENT SALE", UiStyle::BLUE_RIBBON);

@@ -12,6 +12,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/content/ui/StyledButton.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/core/ScreenNames.h"
 #include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/scenes/ScreenBuilders.h"
@@ -138,7 +139,7 @@ struct PopupFrame {
 };
 
 template <typename T>
-T& NewPopup(ScreenSet& set, const std::string& name, PopupFrame& frame) {
+T& NewPopup(ScreenSet& set, std::string_view name, PopupFrame& frame) {
     T& screen = PopupKit::AddScreen<T>(set, name);
     RectTransform& room = PopupKit::Frame(screen);
     frame = {&room, &PopupKit::Panel(screen, room)};
@@ -285,7 +286,7 @@ void BuildNoThanks(StateTimeUp& screen, RectTransform& column) {
 
 StateTimeUp& AddTimeUp(ScreenSet& set) {
     PopupFrame frame;
-    auto& screen = NewPopup<StateTimeUp>(set, "TimeUp", frame);
+    auto& screen = NewPopup<StateTimeUp>(set, ScreenNames::TIME_UP, frame);
     RectTransform& column =
         SceneUi::Pin(frame.panel->GetTransform(), "Column", SceneUi::CENTRE, {0.0f, -30.0f}, TIME_UP_COLUMN_SIZE);
     auto& stack = column.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -313,7 +314,7 @@ StateTimeUp& AddTimeUp(ScreenSet& set) {
 
 void AddFail(ScreenSet& set) {
     PopupFrame frame;
-    auto& screen = NewPopup<StateFail>(set, "Fail", frame);
+    auto& screen = NewPopup<StateFail>(set, ScreenNames::FAIL, frame);
     RectTransform& rect =
         SceneUi::Pin(frame.panel->GetTransform(), "PanelFail", SceneUi::CENTRE, POPUP_OFFSET, FAIL_SIZE);
     RectTransform& content = UiStyle::Popup(rect, "LEVEL FAILED", UiStyle::RED_RIBBON);
@@ -409,7 +410,7 @@ SlotLooks BuildSlot(RectTransform& content, const SlotSpec& spec, Handler onClic
 
 void AddBoosterSelection(ScreenSet& set) {
     PopupFrame frame;
-    auto& screen = NewPopup<StateBoosterSelection>(set, "StateBoosterSelect", frame);
+    auto& screen = NewPopup<StateBoosterSelection>(set, ScreenNames::BOOSTER_SELECT, frame);
     const Vector2 size{StateBoosterSelection::MAIN_WIDTH, StateBoosterSelection::MAIN_HEIGHT};
     RectTransform& main = SceneUi::Pin(frame.panel->GetTransform(), "RtMain", SceneUi::CENTRE, POPUP_OFFSET, size);
     screen.RtMain = &main;
@@ -445,7 +446,7 @@ void AddBoosterSelection(ScreenSet& set) {
 // ---- Booster shops -------------------------------------------------------------------------
 
 struct ShopSpec {
-    std::string name;
+    std::string_view name;
     std::string title;
     std::string icon;
     std::string description;
@@ -489,8 +490,9 @@ void ScreenBuilders::AddTimeUpAndBoosterPopups(ScreenSet& set) {
     set.timeUp = &AddTimeUp(set);
     AddFail(set);
     AddBoosterSelection(set);
-    AddShop<StateShopHint>(set, {"StateShopHint", "HINT", "hint", "Matches a triple for you"});
-    AddShop<StateShopFreeze>(set, {"StateShopFreeze", "FREEZE", "freeze", "Stops the clock for 10 s"});
-    AddShop<StateShopMagnet>(set, {"StateShopMagnet", "MAGNET", "magnet", "Takes up to 5 triples away"});
-    AddShop<StateShopTime>(set, {"StateShopTime", "EXTRA TIME", "extra_time", "Starts the level with 60 s more"});
+    AddShop<StateShopHint>(set, {ScreenNames::SHOP_HINT, "HINT", "hint", "Matches a triple for you"});
+    AddShop<StateShopFreeze>(set, {ScreenNames::SHOP_FREEZE, "FREEZE", "freeze", "Stops the clock for 10 s"});
+    AddShop<StateShopMagnet>(set, {ScreenNames::SHOP_MAGNET, "MAGNET", "magnet", "Takes up to 5 triples away"});
+    AddShop<StateShopTime>(set,
+                           {ScreenNames::SHOP_TIME, "EXTRA TIME", "extra_time", "Starts the level with 60 s more"});
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/ClockController.h"
 #include "game/screens/SceneLookup.h"
@@ -22,10 +23,6 @@
 
 namespace {
 
-constexpr const char* MAGNET_SHOP = "StateShopMagnet";
-constexpr const char* TIME_SHOP = "StateShopTime";
-constexpr const char* FAIL_SCREEN = "Fail";
-constexpr const char* PAUSE_SCREEN = "Pause";
 constexpr const char* AD_REASON = "StartNewLevel";
 
 void Show(engine::GameObject* object, bool shown) {
@@ -95,9 +92,9 @@ void StateBoosterSelection::CheckHistoryAndUpdateUI() {
     }
 }
 
-void StateBoosterSelection::OnMagnetClicked() { OnSlotClicked(MagnetSlot(), MAGNET_SHOP); }
+void StateBoosterSelection::OnMagnetClicked() { OnSlotClicked(MagnetSlot(), ScreenNames::SHOP_MAGNET); }
 
-void StateBoosterSelection::OnTimeBoosterClicked() { OnSlotClicked(TimeSlot(), TIME_SHOP); }
+void StateBoosterSelection::OnTimeBoosterClicked() { OnSlotClicked(TimeSlot(), ScreenNames::SHOP_TIME); }
 
 void StateBoosterSelection::OnCloseClicked() {
     if (StateManager* screens = SceneLookup::Screens()) screens->ExitPopUp();
@@ -153,7 +150,7 @@ void StateBoosterSelection::ShowUnlocked(engine::GameObject* locked, engine::Gam
     Show(unlocked, isUnlocked);
 }
 
-void StateBoosterSelection::OnSlotClicked(const PreBooster& slot, const char* shop) {
+void StateBoosterSelection::OnSlotClicked(const PreBooster& slot, std::string_view shop) {
     if (slot.stock <= 0) {
         if (StateManager* screens = SceneLookup::Screens()) {
             screens->ExitPopUp();
@@ -192,7 +189,7 @@ void StateBoosterSelection::StartLevel() {
 
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
-    screens->LoadState(std::string(StateManager::GAME_STATE));
+    screens->LoadState(ScreenNames::GAME);
     if (StateGame* game = screens->StateGame) {
         if (level > 0) game->ShowTimeProgress();
         game->UpdateLevelText();
@@ -204,11 +201,11 @@ void StateBoosterSelection::TrackLevelStart(int shownLevel) const {
         GameEventLog::TrackLevelStart(shownLevel, _openedFromHome ? "play_home" : "play_next");
         return;
     }
-    if (LastScreen == FAIL_SCREEN) {
+    if (LastScreen == ScreenNames::FAIL) {
         GameEventLog::TrackLevelStart(shownLevel, "replay");
         return;
     }
-    if (LastScreen == PAUSE_SCREEN) {
+    if (LastScreen == ScreenNames::PAUSE) {
         GameEventLog::TrackLevelEnd(shownLevel, false, "restart");
         GameEventLog::TrackLevelStart(shownLevel, "restart");
     }

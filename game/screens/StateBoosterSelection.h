@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/data/PreBoosterChoice.h"
 #include "game/screens/GameState.h"
@@ -89,7 +90,7 @@ private:
     static void SwitchOff(const PreBooster& slot);
     static void ShowUnlocked(engine::GameObject* locked, engine::GameObject* unlocked, bool isUnlocked);
     // Toggles the slot, or swaps this popup for the booster's shop when it is out of stock.
-    void OnSlotClicked(const PreBooster& slot, const char* shop);
+    void OnSlotClicked(const PreBooster& slot, std::string_view shop);
     void StartLevel();
     void TrackLevelStart(int shownLevel) const;
 

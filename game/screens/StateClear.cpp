@@ -13,6 +13,7 @@
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/AudioSystem.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
 #include "game/levels/NewPackController.h"
@@ -109,16 +110,16 @@ void StateClear::SetTakesTouches(bool takes) {
     if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(takes);
 }
 
-std::string StateClear::ChooseNext() const {
+std::string_view StateClear::ChooseNext() const {
     const bool offered = ClearedLevel() == RATING_LEVEL || count == RATING_SHOWING;
-    if (!offered || RatingCotroller::isRated()) return NEXT_POPUP;
-    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(RATING_KEY)) return NEXT_POPUP;
+    if (!offered || RatingCotroller::isRated()) return ScreenNames::BOOSTER_SELECT;
+    if (!TimeFromEventHelper::MeetConditionToExecuteNextEvent(RATING_KEY)) return ScreenNames::BOOSTER_SELECT;
     TimeFromEventHelper::OnEventExecute(RATING_KEY);
-    return RATING_POPUP;
+    return ScreenNames::RATING;
 }
 
 void StateClear::OnNextClicked() {
-    const std::string next = ChooseNext();
+    const std::string_view next = ChooseNext();
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
@@ -139,7 +140,7 @@ void StateClear::OnHomeClicked() {
 void StateClear::GoHome() {
     if (StateManager* screens = SceneLookup::Screens()) screens->ExitPopUp();
     engine::DelayedCall(0.0f, [] {
-        if (StateManager* screens = SceneLookup::Screens()) screens->LoadState(std::string(StateManager::HOME_STATE));
+        if (StateManager* screens = SceneLookup::Screens()) screens->LoadState(ScreenNames::HOME);
         if (GameManager* controller = SceneLookup::LevelController()) controller->OnGameToHome();
     });
 }

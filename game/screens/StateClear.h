@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/screens/GameState.h"
 
@@ -26,8 +27,6 @@ public:
     static constexpr int RATING_SHOWING = 2;
     static constexpr const char* WIN_SOUND = "Win Orchestral";
     static constexpr const char* HOME_AD_REASON = "WinHome";
-    static constexpr const char* NEXT_POPUP = "StateBoosterSelect";
-    static constexpr const char* RATING_POPUP = "Rating";
 
     // False right after a new pack was presented, so the following clear popup hides the pack
     // progress; true again whenever this popup exits.
@@ -67,6 +66,6 @@ private:
     void SetTakesTouches(bool takes);
     void SetProgress(float share);
     // The next popup of the next button: the booster selection, or the rating prompt.
-    std::string ChooseNext() const;
+    std::string_view ChooseNext() const;
     static void GoHome();
 };

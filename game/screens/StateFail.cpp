@@ -8,12 +8,12 @@
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/AudioSystem.h"
+#include "game/core/ScreenNames.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateBoosterSelection.h"
 
 namespace {
 constexpr const char* LOSE_SOUND = "Lose Orchestral";
-constexpr const char* BOOSTER_SELECTION = "StateBoosterSelect";
 constexpr const char* AD_REASON = "LoseHome";
 }  // namespace
 
@@ -35,8 +35,8 @@ void StateFail::OnRestartClicked() {
     if (!screens) return;
     screens->ExitPopUp();
     StateBoosterSelection::OpenWhenRestart = true;
-    StateBoosterSelection::LastScreen = "Fail";
-    screens->LoadPopup(BOOSTER_SELECTION);
+    StateBoosterSelection::LastScreen = ScreenNames::FAIL;
+    screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
 }
 
 void StateFail::OnHomeClicked() {
@@ -52,7 +52,7 @@ void StateFail::GoHome() {
     StateManager* screens = SceneLookup::Screens();
     if (screens) screens->ExitPopUp();
     engine::DelayedCall(0.0f, [] {
-        if (StateManager* later = SceneLookup::Screens()) later->LoadState(std::string(StateManager::HOME_STATE));
+        if (StateManager* later = SceneLookup::Screens()) later->LoadState(ScreenNames::HOME);
         if (GameManager* level = SceneLookup::LevelController()) level->OnGameToHome();
     });
 }

@@ -20,6 +20,7 @@
 #include "game/audio/AudioSystem.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GPoolManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
@@ -41,9 +42,6 @@ constexpr float PAUSE_FADE = 0.3f;
 
 constexpr const char* CLEAR_STAR_SOUND = "Counter_one_shot";
 constexpr const char* PREBOOSTER_SOUND = "blaster";
-constexpr const char* PAUSE_POPUP = "Pause";
-constexpr const char* HINT_SHOP_POPUP = "StateShopHint";
-constexpr const char* FREEZE_SHOP_POPUP = "StateShopFreeze";
 
 // Star flights.
 constexpr Vector3 FLIGHT_START_SCALE{2.5f, 2.5f, 0.0f};
@@ -114,12 +112,12 @@ int LevelPlayed() {
     return level ? level->CurrentLevel() : 0;
 }
 
-void OpenPopup(const char* name) {
+void OpenPopup(std::string_view name) {
     if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(name);
 }
 
 // Pausing for a popup that covers play: the combo stops, touches stop, the level is saved.
-void PauseForPopup(GameManager& level, const char* popup) {
+void PauseForPopup(GameManager& level, std::string_view popup) {
     ComboBar::PauseComboBar();
     OpenPopup(popup);
     level.OnPause();
@@ -320,7 +318,7 @@ void StateGame::OnHintClicked() {
         UpdateBoosterUI();
         return;
     }
-    if (!IsSpawning() && !level->DisableTouch() && hints <= 0) PauseForPopup(*level, HINT_SHOP_POPUP);
+    if (!IsSpawning() && !level->DisableTouch() && hints <= 0) PauseForPopup(*level, ScreenNames::SHOP_HINT);
 }
 
 void StateGame::OnFreezeTimeClicked() {
@@ -335,14 +333,14 @@ void StateGame::OnFreezeTimeClicked() {
         return;
     }
     const bool idle = !IsSpawning() && !level->DisableTouch() && GameManager::NumPlayingEffect() <= 0;
-    if (idle && freezes <= 0) PauseForPopup(*level, FREEZE_SHOP_POPUP);
+    if (idle && freezes <= 0) PauseForPopup(*level, ScreenNames::SHOP_FREEZE);
 }
 
 void StateGame::OnPauseClicked() {
     GameManager* level = SceneLookup::LevelController();
     if (!level || level->CurrentLevel() == 0) return;
     if (IsSpawning() || GameManager::NumPlayingEffect() > 0 || level->DisableTouch()) return;
-    PauseForPopup(*level, PAUSE_POPUP);
+    PauseForPopup(*level, ScreenNames::PAUSE);
 }
 
 int StateGame::StarsForCombo(int comboIndex) { return std::max(comboIndex, 2) - 1; }

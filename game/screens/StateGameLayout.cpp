@@ -17,12 +17,12 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "game/content/ui/UiStyle.h"
+#include "game/core/ScreenNames.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/LightEffectNoLoop.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
-#include "game/screens/StateManager.h"
 
 namespace {
 
@@ -314,7 +314,7 @@ void EnsureScaler(engine::Canvas& canvas) {
 
 StateGameUi BuildStateGameUi(engine::Canvas& canvas) {
     engine::GameObject& object = canvas.GetGameObject();
-    object.SetName(std::string(StateManager::GAME_STATE));
+    object.SetName(std::string(ScreenNames::GAME));
     EnsureScaler(canvas);
     StateGame* screen = object.GetComponent<StateGame>();
     if (!screen) screen = &object.AddComponent<StateGame>();

@@ -26,6 +26,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/SessionFlag.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/core/UsDateParser.h"
 #include "game/core/Utility.h"
@@ -59,7 +60,6 @@ using VUzizuzezo::Utility;
 constexpr const char* REMOVE_AD_EVENT = "clickButton";
 constexpr const char* REMOVE_AD_PARAMETER = "name";
 constexpr const char* REMOVE_AD_PLACE = "removeAdHome";
-constexpr std::string_view GAME_STATE = "Game";
 constexpr int SECONDS_PER_MINUTE = 60;
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int SECONDS_PER_DAY = 86400;
@@ -98,7 +98,7 @@ std::string TwoDigitGroups(std::initializer_list<long long> parts) {
 
 StateManager* Screens() { return SceneLookup::Screens(); }
 
-void OpenPopup(const char* name) {
+void OpenPopup(std::string_view name) {
     if (StateManager* screens = Screens()) screens->LoadPopup(name);
 }
 
@@ -188,7 +188,7 @@ void StateHome::OnExit(bool isAnim) {
 void StateHome::OnKeyBack() {
     StateManager* screens = Screens();
     if (!screens || screens->IsBusy()) return;
-    for (const char* name : {SHOP_POPUP, SETTING_POPUP, OPEN_CHEST_POPUP}) {
+    for (std::string_view name : {ScreenNames::SHOP, ScreenNames::SETTING, ScreenNames::OPEN_CHEST}) {
         if (CanvasShown(screens->FindPopupByName(name))) return;
     }
     if (!MoveTaskToBack) {
@@ -372,17 +372,18 @@ void StateHome::CheckToShowPopupUpOffer() {
             // The popups read the flags while the opening's first step runs.
             StateSpecialOffer::ShouldShowWithoutAnim = true;
             StateEventOffer::ShouldShowWithoutAnim = true;
-            screens->LoadPopup(StateEventOffer::HasSomeThingToBuy() ? EVENT_OFFER_POPUP : SPECIAL_OFFER_POPUP);
+            screens->LoadPopup(StateEventOffer::HasSomeThingToBuy() ? ScreenNames::EVENT_OFFER
+                                                                    : ScreenNames::SPECIAL_OFFER);
             StateSpecialOffer::ShouldShowWithoutAnim = false;
             StateEventOffer::ShouldShowWithoutAnim = false;
         } else if (piggyBankDue) {
             StatePiggyBank::ShouldShowWithoutAnim = true;
-            screens->LoadPopup(PIGGY_BANK_POPUP);
+            screens->LoadPopup(ScreenNames::PIGGY_BANK);
             StatePiggyBank::ShouldShowWithoutAnim = false;
         }
         return;
     }
-    if (piggyBankDue) screens->LoadPopup(PIGGY_BANK_POPUP);
+    if (piggyBankDue) screens->LoadPopup(ScreenNames::PIGGY_BANK);
 }
 
 void StateHome::OnPlayClicked() {
@@ -391,13 +392,13 @@ void StateHome::OnPlayClicked() {
     if (!GameData::HasSaveGame()) {
         StateBoosterSelection::IsFromHome = true;
         StateBoosterSelection::OpenWhenRestart = false;
-        screens->LoadPopup(BOOSTER_SELECT_POPUP);
+        screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
         return;
     }
     screens->EnableShield();
     GameManager* level = SceneLookup::LevelController();
     if (ClockController* clock = level ? level->GetClock() : nullptr) clock->_Reset();
-    screens->LoadState(std::string(GAME_STATE));
+    screens->LoadState(ScreenNames::GAME);
     engine::DelayedCall(
         RESTORE_DELAY,
         [] {
@@ -406,29 +407,29 @@ void StateHome::OnPlayClicked() {
         true);
 }
 
-void StateHome::OnShopClicked() { OpenPopup(SHOP_POPUP); }
+void StateHome::OnShopClicked() { OpenPopup(ScreenNames::SHOP); }
 
-void StateHome::OnSettingClicked() { OpenPopup(SETTING_POPUP); }
+void StateHome::OnSettingClicked() { OpenPopup(ScreenNames::SETTING); }
 
 void StateHome::OnStarChestClicked() {
     StateOpenChest::IsStarChest = true;
-    OpenPopup(OPEN_CHEST_POPUP);
+    OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::ResetStarChestProgress();
     UpdateProgressChest();
 }
 
 void StateHome::OnLevelChestClicked() {
     StateOpenChest::IsStarChest = false;
-    OpenPopup(OPEN_CHEST_POPUP);
+    OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::OnClaimLevelChest();
     UpdateProgressChest();
 }
 
-void StateHome::OnSpecialClicked() { OpenPopup(SPECIAL_OFFER_POPUP); }
+void StateHome::OnSpecialClicked() { OpenPopup(ScreenNames::SPECIAL_OFFER); }
 
-void StateHome::OnEventClicked() { OpenPopup(EVENT_OFFER_POPUP); }
+void StateHome::OnEventClicked() { OpenPopup(ScreenNames::EVENT_OFFER); }
 
-void StateHome::OnPiggyBankClicked() { OpenPopup(PIGGY_BANK_POPUP); }
+void StateHome::OnPiggyBankClicked() { OpenPopup(ScreenNames::PIGGY_BANK); }
 
 void StateHome::OnLeaderboardClicked() {
     VUzizuzezo::Ads::SessionFlag::Enable = false;
@@ -473,7 +474,9 @@ std::chrono::local_seconds StateHome::LocalNow() {
 
 void StateHome::ResolveSceneReferences() {
     if (stateShop) return;
-    if (StateManager* screens = Screens()) stateShop = dynamic_cast<StateShop*>(screens->FindPopupByName(SHOP_POPUP));
+    if (StateManager* screens = Screens()) {
+        stateShop = dynamic_cast<StateShop*>(screens->FindPopupByName(ScreenNames::SHOP));
+    }
 }
 
 void StateHome::ReadEventOffer() {

@@ -57,14 +57,6 @@ public:
     static constexpr float PIGGY_WIGGLE_ELASTICITY = 1.0f;
     static constexpr float PIGGY_WIGGLE_PAUSE = 2.0f;
 
-    static constexpr const char* SHOP_POPUP = "Shop";
-    static constexpr const char* SETTING_POPUP = "Setting";
-    static constexpr const char* OPEN_CHEST_POPUP = "OpenChest";
-    static constexpr const char* BOOSTER_SELECT_POPUP = "StateBoosterSelect";
-    static constexpr const char* SPECIAL_OFFER_POPUP = "StateSpecialOffer";
-    static constexpr const char* EVENT_OFFER_POPUP = "StateEventOffer";
-    static constexpr const char* PIGGY_BANK_POPUP = "StatePiggyBank";
-
     // Shows the platform leaderboard; installed by the games-services component, skipped while
     // unset.
     inline static std::function<void()> ShowLeaderboardsUI;

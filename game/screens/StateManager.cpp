@@ -7,13 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/ScreenNames.h"
 #include "game/screens/GameState.h"
 #include "game/screens/StateGame.h"
 
 namespace {
 
 constexpr const char* NO_POPUP_WARNING = "NO CURRENT POP-UP";
-constexpr std::string_view TIME_UP_POPUP = "TimeUp";
 
 void SetCanvasEnabled(GameState* screen, bool enabled) {
     if (!screen) return;
@@ -46,13 +46,13 @@ void StateManager::Start() {
         SetCanvasEnabled(popup, false);
     }
     // The home screen is reached through its name, so this file needs no knowledge of its class.
-    _currentGameState = FindStateByName(HOME_STATE);
+    _currentGameState = FindStateByName(ScreenNames::HOME);
     if (_currentGameState) {
         SetCanvasEnabled(_currentGameState, true);
-        onScreenEntered.Invoke(std::string(HOME_STATE));
+        onScreenEntered.Invoke(std::string(ScreenNames::HOME));
         _currentGameState->OnEnter(false);
     } else {
-        engine::Log::Error("No screen is named " + std::string(HOME_STATE));
+        engine::Log::Error("No screen is named " + std::string(ScreenNames::HOME));
     }
     DisableShield();
 }
@@ -66,35 +66,35 @@ void StateManager::Update() {
     if (_currentGameState) _currentGameState->OnKeyBack();
 }
 
-void StateManager::LoadState(const std::string& name) {
+void StateManager::LoadState(std::string_view name) {
     if (_isBusy) return;
     if (_currentGameState && _currentGameState->Name() == name) {
         engine::Log::Error(name);
         return;
     }
     if (!FindStateByName(name)) {
-        engine::Log::Error("No screen is named " + name);
+        engine::Log::Error("No screen is named " + std::string(name));
         return;
     }
-    StartCoroutine(ILoadState(name));
+    StartCoroutine(ILoadState(std::string(name)));
 }
 
-void StateManager::LoadPopup(const std::string& name) {
+void StateManager::LoadPopup(std::string_view name) {
     if (!FindPopupByName(name)) {
-        engine::Log::Error("No screen is named " + name);
+        engine::Log::Error("No screen is named " + std::string(name));
         return;
     }
     SetTopRightButtonsShown(false, true);
     const bool open = std::any_of(_showingPopups.begin(), _showingPopups.end(),
-                                  [&name](const GameState* popup) { return popup->Name() == name; });
+                                  [name](const GameState* popup) { return popup->Name() == name; });
     if (open) return;
-    StartCoroutine(ILoadPopup(name));
+    StartCoroutine(ILoadPopup(std::string(name)));
 }
 
 void StateManager::ExitPopUp() {
     SetTopRightButtonsShown(true, true);
-    if (GameState* home = FindStateByName(HOME_STATE)) home->RefreshCoinText();
-    if (GameState* timeUp = FindPopupByName(TIME_UP_POPUP)) timeUp->RefreshCoinText();
+    if (GameState* home = FindStateByName(ScreenNames::HOME)) home->RefreshCoinText();
+    if (GameState* timeUp = FindPopupByName(ScreenNames::TIME_UP)) timeUp->RefreshCoinText();
     StartCoroutine(IExitPopUp());
 }
 
@@ -121,7 +121,7 @@ void StateManager::DisableShield() {
 
 void StateManager::SetTopRightButtonsShown(bool shown, bool includeHome) {
     GameState* game = StateGame;
-    GameState* home = includeHome ? FindStateByName(HOME_STATE) : nullptr;
+    GameState* home = includeHome ? FindStateByName(ScreenNames::HOME) : nullptr;
     for (GameState* screen : {game, home}) {
         if (!screen) continue;
         if (shown) {
@@ -141,7 +141,7 @@ engine::Coroutine StateManager::ILoadState(std::string name) {
     // The in-game screen brings its own panels in; only other states scale in.
     // Reported first: entering may open a popup of its own.
     onScreenEntered.Invoke(name);
-    next->OnEnter(name != GAME_STATE);
+    next->OnEnter(name != ScreenNames::GAME);
     if (previous) previous->OnExit(true);
     co_await engine::Wait(STATE_SWITCH_DURATION);
     SetCanvasEnabled(previous, false);

@@ -30,8 +30,6 @@ public:
     static constexpr float EXIT_ALL_DURATION = 0.4f;
     // An opened popup's canvas sorts above every state and every popup already open.
     static constexpr int POPUP_SORTING = 100;
-    static constexpr std::string_view HOME_STATE = "Home";
-    static constexpr std::string_view GAME_STATE = "Game";
 
     // Every full screen and every popup; filled in the scene.
     std::vector<GameState*> states;
@@ -58,8 +56,8 @@ public:
     // Routes the back key.
     void Update() override;
 
-    void LoadState(const std::string& name);
-    void LoadPopup(const std::string& name);
+    void LoadState(std::string_view name);
+    void LoadPopup(std::string_view name);
     // Closes the top popup.
     void ExitPopUp();
     void ExitPopUpAll();
@@ -74,6 +72,7 @@ private:
     // The top-right buttons of the in-game screen and, with includeHome, the home screen.
     void SetTopRightButtonsShown(bool shown, bool includeHome);
 
+    // Take the name by value: a coroutine outlives its caller's string.
     engine::Coroutine ILoadState(std::string name);
     engine::Coroutine ILoadPopup(std::string name);
     engine::Coroutine IExitPopUp();

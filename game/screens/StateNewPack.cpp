@@ -17,6 +17,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioSystem.h"
 #include "game/core/GPoolManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/gameplay/DragableObject.h"
 #include "game/levels/NewPackController.h"
 #include "game/levels/ObjectLoader.h"
@@ -77,7 +78,7 @@ void StateNewPack::OnOKClicked() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup(NEXT_POPUP);
+    screens->LoadPopup(ScreenNames::CLEAR);
 }
 
 void StateNewPack::PlayAnimtion(engine::Transform& transform) {

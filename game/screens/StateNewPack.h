@@ -29,7 +29,6 @@ public:
     static constexpr float SWING = -40.0f;
     static constexpr float SWING_DURATION = 2.0f;
     static constexpr const char* ENTER_SOUND = "Achievement 2";
-    static constexpr const char* NEXT_POPUP = "Clear";
 
     // The holders the preview objects are placed in, in template order.
     std::array<engine::Transform*, OBJECT_COUNT> NewObjectsParent{};

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/ScreenNames.h"
 #include "game/levels/NewPackController.h"
 #include "game/levels/ObjectLoader.h"
 #include "game/screens/SceneLookup.h"
@@ -85,5 +86,5 @@ void StateNewPackProgress::ShowNewPack() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup(NEXT_POPUP);
+    screens->LoadPopup(ScreenNames::NEW_PACK);
 }

@@ -25,7 +25,6 @@ public:
     static constexpr float FILL_DURATION = 1.0f;
     // Real time after entering at which the new pack popup takes over.
     static constexpr float NEXT_POPUP_TIME = 2.2f;
-    static constexpr const char* NEXT_POPUP = "NewPack";
 
     // The bar's holder, stretched across; its height is what opens.
     engine::RectTransform* ProgressParent = nullptr;

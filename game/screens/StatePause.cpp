@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/screens/OptionActions.h"
@@ -56,11 +57,11 @@ void StatePause::OnHomeClicked() { AfterInterstitial(HOME_AD_REASON, &CloseAndGo
 
 void StatePause::OnRestartClicked() {
     StateBoosterSelection::OpenWhenRestart = true;
-    StateBoosterSelection::LastScreen = NAME;
+    StateBoosterSelection::LastScreen = ScreenNames::PAUSE;
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup(BOOSTER_SELECTION);
+    screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
 }
 
 void StatePause::OnSoundClicked() {
@@ -95,7 +96,7 @@ void StatePause::CloseAndGoHome() {
         0.0f,
         [] {
             if (StateManager* screens = SceneLookup::Screens())
-                screens->LoadState(std::string(StateManager::HOME_STATE));
+                screens->LoadState(ScreenNames::HOME);
             if (GameManager* level = SceneLookup::LevelController()) level->OnGameToHome();
         },
         true);

@@ -15,10 +15,8 @@ class Sprite;
 
 class StatePause : public GameState {
 public:
-    static constexpr const char* NAME = "Pause";
     static constexpr const char* CLOSE_AD_REASON = "PauseClose";
     static constexpr const char* HOME_AD_REASON = "PauseHome";
-    static constexpr const char* BOOSTER_SELECTION = "StateBoosterSelect";
 
     std::shared_ptr<const engine::Sprite> SoundOn;
     std::shared_ptr<const engine::Sprite> SoundOff;

@@ -6,9 +6,6 @@
 
 class StateRating : public GameState {
 public:
-    static constexpr const char* NAME = "Rating";
-    static constexpr const char* BOOSTER_SELECTION = "StateBoosterSelect";
-
     // Opens the store page and remembers the player rated.
     void OnRateClicked();
     void OnCloseClicked();

@@ -24,7 +24,6 @@ class Text;
 
 class StateSetting : public GameState {
 public:
-    static constexpr const char* NAME = "Setting";
     static constexpr std::string_view PLAYER_ID_TEMPLATE_STRING = "User ID: [PLAYER_ID]";
     static constexpr std::string_view PLAYER_ID_FIELD = "[PLAYER_ID]";
     static constexpr std::string_view NOT_SET = "Not Set!";

@@ -3,14 +3,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/screens/CoinPart.h"
 #include "game/screens/SceneLookup.h"
 #include "game/services/TrackingManager.h"
-
-namespace {
-constexpr const char* COIN_SHOP = "Shop";
-}  // namespace
 
 void StateShopBooster::OnEnter(bool isAnim) {
     if (TextPrice) TextPrice->SetText(std::to_string(Price()));
@@ -30,7 +27,7 @@ void StateShopBooster::OnKeyBack() {}
 void StateShopBooster::OnBuyClicked() {
     const int price = Price();
     if (GameData::GetGem() < price) {
-        if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(COIN_SHOP);
+        if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(ScreenNames::SHOP);
         return;
     }
     if (GuardsPurchase() && callOnce) return;

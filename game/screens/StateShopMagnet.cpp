@@ -1,5 +1,6 @@
 #include "game/screens/StateShopMagnet.h"
 
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/screens/SceneLookup.h"
 
@@ -7,7 +8,7 @@ void StateShopMagnet::OnCloseClicked() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup("StateBoosterSelect");
+    screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
 }
 
 void StateShopMagnet::Grant() const { GameData::IncreaseMagnet(magnetQuantity); }

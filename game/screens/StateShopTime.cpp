@@ -1,5 +1,6 @@
 #include "game/screens/StateShopTime.h"
 
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/screens/SceneLookup.h"
 
@@ -7,7 +8,7 @@ void StateShopTime::OnCloseClicked() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    screens->LoadPopup("StateBoosterSelect");
+    screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
 }
 
 void StateShopTime::Grant() const { GameData::IncreaseTimeBooster(timeQuantity); }

@@ -21,6 +21,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/AudioSystem.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
 #include "game/screens/CoinBurst.h"
@@ -35,8 +36,6 @@ namespace {
 
 using VUzizuzezo::Ads::AdsManager;
 
-constexpr const char* FAIL_POPUP = "Fail";
-constexpr const char* COIN_SHOP = "Shop";
 constexpr const char* CONTINUE_SOUND = "Update Cut";
 constexpr const char* LOSE_STARS_SOUND = "GameOver";
 constexpr const char* CONTINUE_AD_REASON = "MoreTime";
@@ -196,7 +195,7 @@ void StateTimeUp::OnContinueVideoEnded(bool rewarded) {
     StateManager* screens = SceneLookup::Screens();
     if (screens) screens->ExitPopUp();
     if (!rewarded) {
-        if (screens) screens->LoadPopup(FAIL_POPUP);
+        if (screens) screens->LoadPopup(ScreenNames::FAIL);
         return;
     }
     if (GameManager* level = SceneLookup::LevelController()) level->OnContinue();
@@ -208,7 +207,7 @@ void StateTimeUp::OnContinueVideoEnded(bool rewarded) {
 void StateTimeUp::OnCoinClicked() {
     const int price = FirebaseRemoteConfigMgr::coinToContinue;
     if (GameData::GetGem() < price) {
-        if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(COIN_SHOP);
+        if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(ScreenNames::SHOP);
         return;
     }
     GameData::IncreaseGem(-price, SPEND_ITEM);
@@ -281,7 +280,7 @@ void StateTimeUp::OpenLoseStrip(int stars) {
 void StateTimeUp::GiveUp() {
     if (StateManager* screens = SceneLookup::Screens()) {
         screens->ExitPopUp();
-        screens->LoadPopup(FAIL_POPUP);
+        screens->LoadPopup(ScreenNames::FAIL);
     }
     GameEventLog::TrackGameOver();
     GameEventLog::TrackLevelEnd(GameData::GetCurrentLevel() + 1, false, "time_up");

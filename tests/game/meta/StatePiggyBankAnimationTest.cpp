@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/ScreenNames.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/screens/ScreenRig.h"
 
@@ -21,7 +22,7 @@ constexpr const char* POPUP = "StatePiggyBankAnimation";
 
 // The star multiplier the deposit leads to.
 void AddNextPopup(ScreenSet& set) {
-    engine::GameObject& object = engine::GameObject::Create(StatePiggyBankAnimation::NEXT_POPUP);
+    engine::GameObject& object = engine::GameObject::Create(std::string(ScreenNames::STAR_MULTIPLE));
     object.AddComponent<engine::Canvas>();
     set.popups.push_back(&object.AddComponent<GameState>());
 }
@@ -72,7 +73,7 @@ TEST_F(StatePiggyBankAnimationTest, ADepositOntoFiveEightyCountsFiveFiftyToSixHu
     EXPECT_EQ(CoinsInFlight(), 0) << "every coin went back to the pool";
     EXPECT_EQ(rig_.Top(), POPUP);
     RunTo(StatePiggyBankAnimation::FINISH_TIME + 0.5);
-    EXPECT_EQ(rig_.Top(), StatePiggyBankAnimation::NEXT_POPUP);
+    EXPECT_EQ(rig_.Top(), ScreenNames::STAR_MULTIPLE);
     EXPECT_FALSE(rig_.IsOpen(POPUP));
 }
 
@@ -86,7 +87,7 @@ TEST_F(StatePiggyBankAnimationTest, AFullBankShowsFullKeepsItsContentAndIgnoresT
     EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 600);
     EXPECT_EQ(rig_.Top(), POPUP);
     RunTo(StatePiggyBankAnimation::FINISH_TIME + 0.5);
-    EXPECT_EQ(rig_.Top(), StatePiggyBankAnimation::NEXT_POPUP);
+    EXPECT_EQ(rig_.Top(), ScreenNames::STAR_MULTIPLE);
     EXPECT_EQ(CoinsInFlight(), 0) << "the last bounced coin has rolled off";
 }
 

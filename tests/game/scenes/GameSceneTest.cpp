@@ -34,6 +34,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/objects/ObjectKind.h"
+#include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/ClockController.h"
@@ -279,8 +280,8 @@ TEST_F(GameSceneContentTest, EveryPartHasTheReferencesItNeeds) {
         {"SoundSpawnObjects", !Find<SoundSpawnObjects>()._audioSources.empty()},
     };
     for (const Reference& reference : references) EXPECT_TRUE(reference.set) << reference.name;
-    EXPECT_EQ(screens.states.front()->GetGameObject().Name(), StateManager::HOME_STATE);
-    EXPECT_EQ(game.GetGameObject().Name(), StateManager::GAME_STATE);
+    EXPECT_EQ(screens.states.front()->GetGameObject().Name(), ScreenNames::HOME);
+    EXPECT_EQ(game.GetGameObject().Name(), ScreenNames::GAME);
     // The booster tutorial lifts a button over the overlay by sibling index: they share a parent.
     EXPECT_EQ(game.ButtonHint->GetTransform().GetSiblingIndex(), TutorialBoosters::HINT_SIBLING_INDEX);
     EXPECT_EQ(game.ButtonFreeze->GetTransform().GetSiblingIndex(), TutorialBoosters::FREEZE_SIBLING_INDEX);
@@ -315,7 +316,7 @@ TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFra
                                       10.0));
         // The switch to the in-game screen takes its own short while.
         harness_.StepSeconds(StateManager::STATE_SWITCH_DURATION + 0.1);
-        EXPECT_EQ(Find<StateManager>().CurrentStateName(), StateManager::GAME_STATE);
+        EXPECT_EQ(Find<StateManager>().CurrentStateName(), ScreenNames::GAME);
     }
 }
 

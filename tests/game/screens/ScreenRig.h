@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ScreenNames.h"
 #include "game/gameplay/PlayAreaRig.h"
 #include "game/scenes/ScreenBuilders.h"
 #include "game/screens/GameState.h"
@@ -47,7 +49,7 @@ public:
         const auto& open = Screens()._showingPopups;
         return open.empty() ? std::string() : open.back()->Name();
     }
-    bool IsOpen(const std::string& name) {
+    bool IsOpen(std::string_view name) {
         for (const GameState* popup : Screens()._showingPopups) {
             if (popup->Name() == name) return true;
         }
@@ -56,16 +58,16 @@ public:
     std::string State() { return Screens().CurrentStateName(); }
 
     template <typename T>
-    T& Popup(const std::string& name) {
+    T& Popup(std::string_view name) {
         return *dynamic_cast<T*>(Screens().FindPopupByName(name));
     }
     template <typename T>
-    T& State(const std::string& name) {
+    T& State(std::string_view name) {
         return *dynamic_cast<T*>(Screens().FindStateByName(name));
     }
 
     // Opens a popup and waits until it has finished opening.
-    void Open(const std::string& name) {
+    void Open(std::string_view name) {
         Screens().LoadPopup(name);
         StepSeconds(SETTLE);
     }
@@ -90,7 +92,7 @@ public:
 
 private:
     static GameState& PlainHome() {
-        engine::GameObject& object = engine::GameObject::Create(std::string(StateManager::HOME_STATE));
+        engine::GameObject& object = engine::GameObject::Create(std::string(ScreenNames::HOME));
         object.AddComponent<engine::Canvas>();
         return object.AddComponent<GameState>();
     }

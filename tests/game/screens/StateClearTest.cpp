@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/HeadlessHarness.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLimiter.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameLogicController.h"
@@ -54,8 +56,8 @@ TEST(StateClearRoundingTest, PercentSignFirstAndHalvesToEven) {
 class StateClearTest : public ::testing::Test {
 protected:
     StateClearTest() {
-        rig_.play.AddPopup(StateClear::NEXT_POPUP);
-        rig_.play.AddPopup(StateClear::RATING_POPUP);
+        rig_.play.AddPopup(std::string(ScreenNames::BOOSTER_SELECT));
+        rig_.play.AddPopup(std::string(ScreenNames::RATING));
         StateClear::ShouldShowNewPackPart = true;
     }
     ~StateClearTest() override { StateClear::ShouldShowNewPackPart = true; }
@@ -127,7 +129,7 @@ TEST_F(StateClearTest, NextIsRefusedWhileTheProgressFills) {
 
     rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     rig_.Tap(*Screen().ButtonNext);
-    EXPECT_EQ(rig_.Top(), StateClear::NEXT_POPUP);
+    EXPECT_EQ(rig_.Top(), ScreenNames::BOOSTER_SELECT);
 }
 
 TEST_F(StateClearTest, NoProgressShowsZeroAndTakesTouchesAtOnce) {
@@ -173,7 +175,7 @@ struct RatingCase {
     bool rated;
     // Days since the prompt was last shown; negative: never shown.
     int promptedDaysAgo;
-    const char* next;
+    std::string_view next;
 };
 
 class StateClearRatingTest : public StateClearTest, public ::testing::WithParamInterface<RatingCase> {};
@@ -197,7 +199,7 @@ TEST_P(StateClearRatingTest, NextOffersTheRatingOnceADay) {
     EXPECT_EQ(rig_.Top(), rating.next);
     rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_FALSE(rig_.IsOpen("Clear"));
-    if (std::string(rating.next) == StateClear::RATING_POPUP) {
+    if (rating.next == ScreenNames::RATING) {
         EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent(StateClear::RATING_KEY))
             << "the prompt is recorded as shown today";
     }
@@ -205,20 +207,20 @@ TEST_P(StateClearRatingTest, NextOffersTheRatingOnceADay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateClearRatingTest,
-    ::testing::Values(RatingCase{"SecondShowing", 5, 2, false, -1, StateClear::RATING_POPUP},
-                      RatingCase{"LevelOne", 1, 1, false, -1, StateClear::RATING_POPUP},
-                      RatingCase{"FirstShowing", 5, 1, false, -1, StateClear::NEXT_POPUP},
-                      RatingCase{"ThirdShowing", 5, 3, false, -1, StateClear::NEXT_POPUP},
-                      RatingCase{"AlreadyRated", 5, 2, true, -1, StateClear::NEXT_POPUP},
-                      RatingCase{"PromptedToday", 5, 2, false, 0, StateClear::NEXT_POPUP},
-                      RatingCase{"PromptedYesterday", 5, 2, false, 1, StateClear::RATING_POPUP}),
+    ::testing::Values(RatingCase{"SecondShowing", 5, 2, false, -1, ScreenNames::RATING},
+                      RatingCase{"LevelOne", 1, 1, false, -1, ScreenNames::RATING},
+                      RatingCase{"FirstShowing", 5, 1, false, -1, ScreenNames::BOOSTER_SELECT},
+                      RatingCase{"ThirdShowing", 5, 3, false, -1, ScreenNames::BOOSTER_SELECT},
+                      RatingCase{"AlreadyRated", 5, 2, true, -1, ScreenNames::BOOSTER_SELECT},
+                      RatingCase{"PromptedToday", 5, 2, false, 0, ScreenNames::BOOSTER_SELECT},
+                      RatingCase{"PromptedYesterday", 5, 2, false, 1, ScreenNames::RATING}),
     [](const ::testing::TestParamInfo<RatingCase>& param) { return std::string(param.param.name); });
 
 class StateClearHomeTest : public StateClearTest {
 protected:
     StateClearHomeTest() {
         network_ = &screenrig::InstallFakeAdNetwork();
-        rig_.Screens().LoadState(std::string(StateManager::GAME_STATE));
+        rig_.Screens().LoadState(ScreenNames::GAME);
         rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
         rig_.play.PlaceTriples(2);
     }
@@ -247,7 +249,7 @@ TEST_F(StateClearHomeTest, FirstTwoLevelsGoHomeWithoutAnInterstitial) {
         TapHome();
         ExpectHome();
         EXPECT_EQ(network_->interstitialsShown, 0) << "level " << level;
-        rig_.Screens().LoadState(std::string(StateManager::GAME_STATE));
+        rig_.Screens().LoadState(ScreenNames::GAME);
         rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     }
 }

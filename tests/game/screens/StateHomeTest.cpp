@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Find.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/SessionFlag.h"
+#include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/LightAnimation.h"
@@ -65,9 +67,9 @@ public:
 };
 
 void AddStandIns(ScreenSet& set) {
-    for (const char* name : {StateHome::SHOP_POPUP, StateHome::SETTING_POPUP, StateHome::OPEN_CHEST_POPUP,
-                             StateHome::BOOSTER_SELECT_POPUP, StateHome::SPECIAL_OFFER_POPUP,
-                             StateHome::EVENT_OFFER_POPUP, StateHome::PIGGY_BANK_POPUP}) {
+    for (std::string_view name : {ScreenNames::SHOP, ScreenNames::SETTING, ScreenNames::OPEN_CHEST,
+                                  ScreenNames::BOOSTER_SELECT, ScreenNames::SPECIAL_OFFER, ScreenNames::EVENT_OFFER,
+                                  ScreenNames::PIGGY_BANK}) {
         engine::RectTransform& canvas = SceneUi::ScreenCanvas(set.scene, name, ScreenBuilders::POPUP_SORTING);
         set.popups.push_back(&canvas.GetGameObject().AddComponent<StandInPopup>());
     }
@@ -122,7 +124,7 @@ protected:
         home.OnEnter(false);
     }
 
-    StandInPopup& StandIn(const char* name) { return rig.Popup<StandInPopup>(name); }
+    StandInPopup& StandIn(std::string_view name) { return rig.Popup<StandInPopup>(name); }
 
     // Long enough for one count-down step, not two.
     void StepCountdown() { rig.Step(4); }
@@ -299,7 +301,7 @@ TEST_F(StateHomeTest, PlayWithoutASavedLevelOpensTheBoosterSelection) {
     StateBoosterSelection::IsFromHome = false;
     rig.Tap(*play);
     EXPECT_FALSE(StateBoosterSelection::IsFromHome);
-    EXPECT_EQ(StandIn(StateHome::BOOSTER_SELECT_POPUP).entries, 1);
+    EXPECT_EQ(StandIn(ScreenNames::BOOSTER_SELECT).entries, 1);
 }
 
 TEST_F(StateHomeTest, PlayWithASavedLevelSwitchesToTheGameAndRestoresItHalfASecondLater) {
@@ -483,7 +485,7 @@ TEST_F(StateHomeTest, CoinPayoutAddsAtOnceAndCountsTheTextUpAfterTheCoinsLand) {
 }
 
 TEST_F(StateHomeTest, ClosingAPopupShowsTheBalanceAndTheTopRightButtonsAgain) {
-    rig.Open(StateHome::SETTING_POPUP);
+    rig.Open(ScreenNames::SETTING);
     EXPECT_FALSE(Shown(home.TRButton));
     GameData::IncreaseGem(70);
     rig.Screens().ExitPopUp();
@@ -492,7 +494,7 @@ TEST_F(StateHomeTest, ClosingAPopupShowsTheBalanceAndTheTopRightButtonsAgain) {
 }
 
 TEST_F(StateHomeTest, TheTopRightButtonsComeBackWhenTheHomeScreenIsEnteredAgain) {
-    rig.Open(StateHome::SETTING_POPUP);
+    rig.Open(ScreenNames::SETTING);
     ASSERT_FALSE(Shown(home.TRButton));
     // Leaving a level closes every popup at once, which leaves the home screen's group alone.
     rig.Screens().LoadState("Game");
@@ -509,14 +511,14 @@ TEST_F(StateHomeTest, TheTopRightButtonsComeBackWhenTheHomeScreenIsEnteredAgain)
 TEST_F(StateHomeTest, EntryButtonsOpenTheirPopups) {
     struct Case {
         const char* entry;
-        const char* popup;
+        std::string_view popup;
     };
     GameData::SetCurrentLevel(4);
     Enter(false);
-    const Case cases[] = {{"Panel/SafeArea/Coins", StateHome::SHOP_POPUP},
-                          {"Panel/SafeArea/TRButton/ButtonSetting", StateHome::SETTING_POPUP},
-                          {"Panel/SafeArea/LeftColumn/ButtonSpecialOffer", StateHome::SPECIAL_OFFER_POPUP},
-                          {"Panel/SafeArea/RightColumn/ButtonPiggyBank", StateHome::PIGGY_BANK_POPUP}};
+    const Case cases[] = {{"Panel/SafeArea/Coins", ScreenNames::SHOP},
+                          {"Panel/SafeArea/TRButton/ButtonSetting", ScreenNames::SETTING},
+                          {"Panel/SafeArea/LeftColumn/ButtonSpecialOffer", ScreenNames::SPECIAL_OFFER},
+                          {"Panel/SafeArea/RightColumn/ButtonPiggyBank", ScreenNames::PIGGY_BANK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         if (!rig.Top().empty()) rig.Screens().ExitPopUp();
@@ -599,16 +601,16 @@ TEST_F(StateHomeTest, BackKeySendsTheAppAwayOnlyFromAQuietHomeScreen) {
     rig.Back();
     EXPECT_EQ(sent, 1) << "quiet home screen";
 
-    rig.Open(StateHome::SETTING_POPUP);
+    rig.Open(ScreenNames::SETTING);
     rig.Back();
     EXPECT_EQ(sent, 1) << "the open popup takes the key";
     rig.Screens().ExitPopUp();
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
 
-    StandIn(StateHome::SHOP_POPUP).ScreenCanvas()->SetEnabled(true);
+    StandIn(ScreenNames::SHOP).ScreenCanvas()->SetEnabled(true);
     rig.Back();
     EXPECT_EQ(sent, 1) << "the shop is still shown";
-    StandIn(StateHome::SHOP_POPUP).ScreenCanvas()->SetEnabled(false);
+    StandIn(ScreenNames::SHOP).ScreenCanvas()->SetEnabled(false);
 
     rig.Screens().LoadState("Game");
     ASSERT_EQ(rig.State(), "Home");
