@@ -1,7 +1,6 @@
 #include "game/scenes/LevelScreenLinks.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -31,7 +30,7 @@ void ConnectGameScreen(LevelEvents& events, StateGame& game) {
 }
 
 void ConnectStateMachine(LevelEvents& events, StateManager& screens) {
-    events.popupWanted.AddListener(screens, [&screens](std::string_view name) { screens.LoadPopup(std::string(name)); });
+    events.popupWanted.AddListener(screens, [&screens](std::string_view name) { screens.LoadPopup(name); });
     events.cleared.AddListener(screens, [&screens] { screens.EnableShield(); });
     events.adBreakDue.AddListener(screens, [&screens](const std::function<void()>& resume) {
         if (!screens.FindPopupByName(ScreenNames::AD_BREAK)) {
@@ -41,7 +40,7 @@ void ConnectStateMachine(LevelEvents& events, StateManager& screens) {
         }
         // The break's popup gives play back once its interstitial is over.
         StateAdbreak::callback = resume;
-        screens.LoadPopup(std::string(ScreenNames::AD_BREAK));
+        screens.LoadPopup(ScreenNames::AD_BREAK);
     });
 }
 
