@@ -95,6 +95,17 @@ TEST_F(AudioSystemTest, AnEffectOfAOneSecondClipGivesUpItsObjectAfterTwoSeconds)
     EXPECT_EQ(RemovedLines(log, "Button2"), 1);
 }
 
+TEST_F(AudioSystemTest, AClipSlowedPastTwiceItsLengthIsCutWhenItsEffectEnds) {
+    // One second at pitch 0.4 would sound for two and a half.
+    AudioSystem::instance.playEffectWithPitch("Button2", 1, 0, 0.4f);
+    Ref<GameObject> effect = LastEffect();
+    harness_.StepSeconds(1.9);
+    EXPECT_TRUE(SourceOf(effect)->IsPlaying());
+    harness_.StepSeconds(0.2);
+    EXPECT_FALSE(SourceOf(effect)->IsPlaying());
+    EXPECT_EQ(mixer_->ActiveVoiceCount(), 0);
+}
+
 TEST_F(AudioSystemTest, SteadyPlayReusesABoundedSetOfObjects) {
     test::LogCapture log;
     constexpr int FRAMES = 180;
