@@ -8,7 +8,7 @@
 
 namespace brimvale {
 
-EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile) {
+EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed) {
     EngineSetup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(commandLine.dataDir);
     bool keepsFiles = !setup.dataDirectory.empty();
@@ -18,7 +18,8 @@ EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile) {
     if (keepsFiles) config.prefs = engine::SqliteStore::Open(setup.dataDirectory + "prefs.sqlite3");
     config.dataDirectory = setup.dataDirectory;
     config.deviceId = engine::DeviceId::LoadOrCreate(setup.dataDirectory);
-    config.randomSeed = commandLine.seed.value_or(0);
+    config.randomSeed = seed;
+    setup.seed = seed;
     setup.engine = std::make_unique<engine::Engine>(std::move(config));
     VUzizuzezo::Utility::ResetCache();
     return setup;

@@ -18,12 +18,13 @@
 
 namespace brimvale {
 
-int RunGame(const CommandLine& commandLine) {
+int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
     if (commandLine.bot) return RunBot(commandLine, std::cout);
     auto launch = std::chrono::steady_clock::now();
-    EngineSetup setup = CreateEngine(commandLine, true);
+    EngineSetup setup = CreateEngine(commandLine, true, GameSeed(commandLine, clock));
     engine::Engine& engine = *setup.engine;
     engine::Log::Info("Brimvale starting; data in " + setup.dataDirectory);
+    LogLaunchSeed(setup.seed);
     InstallRunContent(engine, commandLine);
 
     std::unique_ptr<Presentation> presentation;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/LaunchSeed.h"
 
 namespace brimvale {
 
-int RunGame(const CommandLine& commandLine);
+// Without --seed the shared random generator is seeded from `clock`'s reading at launch.
+int RunGame(const CommandLine& commandLine, const LaunchClock& clock = SystemLaunchTicks);
 
 }  // namespace brimvale

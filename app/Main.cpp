@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
 #include "app/GameRun.h"
+#include "app/LaunchSeed.h"
 #include "app/tools/ProfileTool.h"
 #include "app/tools/LevelTool.h"
 #include "app/tools/PrefsTool.h"
@@ -23,7 +24,7 @@ constexpr const char* VERSION = BRIMVALE_VERSION;
 int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     // Its own engine with a profile in memory.
     if (cl.tool == "screens") return ScreensTool::Run(cl, out, err);
-    EngineSetup setup = CreateEngine(cl, false);
+    EngineSetup setup = CreateEngine(cl, false, RepeatableSeed(cl));
     if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);

@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineSetup.h"
+#include "app/LaunchSeed.h"
 #include "app/RunContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     brimvale::CommandLine commandLine;
     commandLine.headless = true;
-    brimvale::EngineSetup setup = brimvale::CreateEngine(commandLine, false);
+    // A fixed seed, so every measurement drops the same heap.
+    brimvale::EngineSetup setup = brimvale::CreateEngine(commandLine, false, brimvale::REPEATABLE_SEED);
     engine::Engine& engine = *setup.engine;
     brimvale::InstallRunContent(engine, commandLine);
     const int level = options.level > 0 ? options.level : LargestLevel();

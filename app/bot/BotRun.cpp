@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/EngineSetup.h"
+#include "app/LaunchSeed.h"
 #include "app/RunContent.h"
 #include "app/bot/Bot.h"
 #include "app/bot/LevelPlay.h"
@@ -18,11 +19,12 @@ int RunBot(const CommandLine& commandLine, std::ostream& out) {
     CommandLine headless = commandLine;
     headless.headless = true;
     headless.offscreen = false;
-    EngineSetup setup = CreateEngine(headless, true);
+    EngineSetup setup = CreateEngine(headless, true, RepeatableSeed(headless));
     engine::Engine& engine = *setup.engine;
+    LogLaunchSeed(setup.seed);
     InstallRunContent(engine, headless);
     engine::Screen::SetSafeAreaInsets(headless.safeAreaTop, headless.safeAreaBottom);
-    Bot bot(headless.seed.value_or(0));
+    Bot bot(setup.seed);
     // After the engine, whose SDL start installs handlers that only queue a quit event.
     engine::SignalPlatformEvents signals;
     int code = 0;

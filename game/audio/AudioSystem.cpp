@@ -3,19 +3,33 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/ResourceRegistry.h"
+#include "game/audio/SoundPool.h"
 #include "game/audio/sfxCtrl.h"
 #include "game/data/GameData.h"
 
 namespace {
 constexpr const char* SOUNDS_FOLDER = "Sounds/";
 constexpr const char* SFX_ROOT_NAME = "sfx";
+constexpr const char* EFFECT_TEMPLATE_NAME = "SoundEffect";
+
+void BuildEffect(engine::GameObject& object) {
+    object.AddComponent<engine::AudioSource>();
+    object.AddComponent<sfxCtrl>();
+}
 }  // namespace
 
 AudioSystem AudioSystem::instance;
 std::map<std::string, std::shared_ptr<engine::AudioClip>> AudioSystem::allMusic;
+
+AudioSystem::AudioSystem() : effectTemplate_(EFFECT_TEMPLATE_NAME, BuildEffect) {}
+
+AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Init() {
     allMusic.clear();
@@ -25,6 +39,8 @@ void AudioSystem::Init() {
     root.GetTransform().SetPosition(engine::Vector3());
     sfxGo = engine::Ref<engine::GameObject>(root);
     sfxs.clear();
+    // Objects of an earlier pool belong to an earlier root.
+    pool_ = std::make_unique<SoundPool>(effectTemplate_);
 }
 
 std::shared_ptr<engine::AudioClip> AudioSystem::FindClip(const std::string& sound) {
@@ -34,27 +50,52 @@ std::shared_ptr<engine::AudioClip> AudioSystem::FindClip(const std::string& soun
 
 void AudioSystem::playEffect(const std::string& sound, float volume) {
     if (!GameData::GetIsSound()) return;
-    CreateEffect(sound, volume, 0.0f, 1.0f);
+    StartEffect(sound, volume, 0.0f, 1.0f);
 }
 
 void AudioSystem::playEffectWithPitch(const std::string& sound, float volume, float delay, float pitch) {
     if (!GameData::GetIsSound()) return;
-    CreateEffect(sound, volume, delay, pitch);
+    StartEffect(sound, volume, delay, pitch);
 }
 
-void AudioSystem::CreateEffect(const std::string& sound, float volume, float delay, float pitch) {
-    // Without the root (Init not run, or its scene is gone) the effect becomes a root itself.
-    engine::GameObject& effect = sfxGo ? engine::GameObject::Create(sound, sfxGo->GetTransform())
-                                       : engine::GameObject::Create(sound);
-    effect.GetTransform().SetPosition(engine::Vector3());
-    sfxCtrl& ctrl = effect.AddComponent<sfxCtrl>();
-    ctrl.sfx = FindClip(sound);
-    ctrl.volume = volume;
-    ctrl.loop = false;
-    ctrl.delay = delay;
-    ctrl.pitch = pitch;
-    ctrl.randomPitch = false;
-    sfxs.emplace_back(effect);
+SoundPool& AudioSystem::Pool() {
+    if (!pool_) pool_ = std::make_unique<SoundPool>(effectTemplate_);
+    return *pool_;
+}
+
+void AudioSystem::StartEffect(const std::string& sound, float volume, float delay, float pitch) {
+    // Nothing would be heard: take no object, so nothing is left behind.
+    std::shared_ptr<engine::AudioClip> clip = FindClip(sound);
+    if (!clip) return;
+    sfxCtrl* ctrl = TakeEffect(sound);
+    if (!ctrl) return;
+    ctrl->sfx = std::move(clip);
+    ctrl->volume = volume;
+    ctrl->loop = false;
+    ctrl->delay = delay;
+    ctrl->pitch = pitch;
+    ctrl->randomPitch = false;
+    ctrl->Play();
+    sfxs.emplace_back(ctrl->GetGameObject());
+}
+
+sfxCtrl* AudioSystem::TakeEffect(const std::string& sound) {
+    engine::AudioSource* source = Pool().Get();
+    if (!source) return nullptr;
+    engine::GameObject& effect = source->GetGameObject();
+    sfxCtrl* ctrl = effect.GetComponent<sfxCtrl>();
+    if (!ctrl) {
+        engine::Log::Error("Sound effect object without its sfxCtrl; " + sound + " is not played");
+        engine::Destroy(effect);
+        return nullptr;
+    }
+    // The same sound on the same object again keeps its name without copying it.
+    if (effect.Name() != sound) effect.SetName(sound);
+    // Without the root (Init not run, or its scene is gone) the effect stays a root itself.
+    engine::Transform& transform = effect.GetTransform();
+    if (sfxGo) transform.SetParent(&sfxGo->GetTransform(), false);
+    transform.SetPosition(engine::Vector3());
+    return ctrl;
 }
 
 void AudioSystem::RemoveEffect(engine::GameObject& obj) {

@@ -8,33 +8,42 @@
 #include "engine/core/Time.h"
 #include "game/audio/AudioSystem.h"
 
-void sfxCtrl::Start() {
+void sfxCtrl::Play() {
+    curTime = 0;
+    playFrame_ = engine::Time::FrameCount();
+    running_ = true;
     if (!sfx) {
-        Remove();
+        Finish();
         return;
     }
-    auto& source = GetGameObject().AddComponent<engine::AudioSource>();
-    source.SetClip(sfx);
+    engine::AudioSource* source = GetComponent<engine::AudioSource>();
+    if (!source) source = &GetGameObject().AddComponent<engine::AudioSource>();
+    source->SetClip(sfx);
     totalTime = static_cast<float>(2.0 * sfx->Length());
-    source.SetVolume(volume);
-    source.SetLoop(loop);
-    source.SetPitch(randomPitch ? engine::Random::Shared().Range(RANDOM_PITCH_MIN, RANDOM_PITCH_MAX) : pitch);
+    source->SetVolume(volume);
+    source->SetLoop(loop);
+    source->SetPitch(randomPitch ? engine::Random::Shared().Range(RANDOM_PITCH_MIN, RANDOM_PITCH_MAX) : pitch);
     if (delay > 0) {
-        source.PlayDelayed(delay);
+        source->PlayDelayed(delay);
     } else {
-        source.Play();
+        source->Play();
     }
 }
 
 void sfxCtrl::Update() {
-    if (loop || !sfx) return;
+    if (!running_ || loop) return;
+    // An effect counts its time from the frame after it started, as one that started before
+    // its object's first frame did.
+    if (engine::Time::FrameCount() == playFrame_) return;
     curTime += engine::Time::DeltaTime();
     if (curTime < totalTime) return;
     engine::Log::Info("RemoveObject " + sfx->Name());
-    Remove();
+    Finish();
 }
 
-void sfxCtrl::Remove() {
+void sfxCtrl::Finish() {
+    running_ = false;
     AudioSystem::instance.RemoveEffect(GetGameObject());
-    engine::Destroy(GetGameObject());
+    // Cuts a clip still sounding (a long delay, a low pitch), as removing the object did.
+    GetGameObject().SetActive(false);
 }

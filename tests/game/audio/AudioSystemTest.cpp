@@ -1,11 +1,14 @@
-// Sound effects: one self-removing object per effect under "sfx", obeying the sound switch.
+// Sound effects: each plays from a pooled object under "sfx" that it gives back once twice its
+// clip's length has passed, obeying the sound switch.
 #include "game/audio/AudioSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -23,9 +26,12 @@ using engine::Ref;
 
 class AudioSystemTest : public test::AudioGameTest {
 protected:
+    static constexpr double TICK_SECONDS = 0.1;
+
     AudioSystemTest() {
         AddSound("Button2", 1.0);
         AddSound("Short_Whoosh_9", 2.0);
+        AddSound("Tick", TICK_SECONDS);
         harness_.GetEngine().Resources().Add<std::string>("Sounds/NotAClip", std::make_shared<std::string>("text"));
         AudioSystem::instance.Init();
     }
@@ -33,10 +39,21 @@ protected:
     int EffectObjects() const { return test::Live(AudioSystem::instance.sfxGo).GetTransform().ChildCount(); }
     Ref<GameObject> LastEffect() const { return AudioSystem::instance.sfxs.back(); }
     AudioSource* SourceOf(const Ref<GameObject>& effect) const { return test::Live(effect).GetComponent<AudioSource>(); }
+    sfxCtrl& CtrlOf(const Ref<GameObject>& effect) const { return *test::Live(effect).GetComponent<sfxCtrl>(); }
+    int RemovedLines(const test::LogCapture& log, const std::string& sound) const {
+        return static_cast<int>(std::ranges::count(log.Lines(engine::LogLevel::Info), "RemoveObject " + sound));
+    }
 };
 
+// How many different objects `effects` were played from.
+std::size_t DistinctObjects(const std::vector<Ref<GameObject>>& effects) {
+    std::set<const engine::ObjectSlot*> slots;
+    for (const Ref<GameObject>& effect : effects) slots.insert(effect.RawSlot().get());
+    return slots.size();
+}
+
 TEST_F(AudioSystemTest, InitLoadsOnlyClipsByNameAndCreatesTheRootAtTheOrigin) {
-    EXPECT_EQ(AudioSystem::allMusic.size(), 2u);
+    EXPECT_EQ(AudioSystem::allMusic.size(), 3u);
     EXPECT_TRUE(AudioSystem::allMusic.contains("Short_Whoosh_9"));
     ASSERT_TRUE(AudioSystem::instance.sfxGo);
     EXPECT_EQ(test::Live(AudioSystem::instance.sfxGo).Name(), "sfx");
@@ -53,26 +70,96 @@ TEST_F(AudioSystemTest, WithSoundOffNothingIsCreated) {
     EXPECT_EQ(mixer_->ActiveVoiceCount(), 0);
 }
 
-TEST_F(AudioSystemTest, AnEffectOfAOneSecondClipIsRemovedAfterTwoSeconds) {
+TEST_F(AudioSystemTest, AnEffectOfAOneSecondClipGivesUpItsObjectAfterTwoSeconds) {
     test::LogCapture log;
     AudioSystem::instance.playEffect("Button2", 0.8f);
     Ref<GameObject> effect = LastEffect();
+    EXPECT_EQ(test::Live(effect).Name(), "Button2");
+    EXPECT_EQ(test::Live(effect).GetTransform().Parent(), &test::Live(AudioSystem::instance.sfxGo).GetTransform());
     harness_.Step();
     ASSERT_NE(SourceOf(effect), nullptr);
     EXPECT_TRUE(SourceOf(effect)->IsPlaying());
     EXPECT_FLOAT_EQ(SourceOf(effect)->Volume(), 0.8f);
-    EXPECT_FLOAT_EQ(test::Live(effect).GetComponent<sfxCtrl>()->totalTime, 2.0f);
+    EXPECT_FLOAT_EQ(CtrlOf(effect).totalTime, 2.0f);
 
     harness_.StepSeconds(1.85);
-    ASSERT_TRUE(effect) << "outlives its clip";
+    EXPECT_TRUE(test::Live(effect).ActiveSelf()) << "outlives its clip";
     EXPECT_FALSE(SourceOf(effect)->IsPlaying());
-    EXPECT_EQ(std::ranges::count(log.Lines(engine::LogLevel::Info), "RemoveObject Button2"), 0);
+    EXPECT_EQ(AudioSystem::instance.sfxs.size(), 1u);
+    EXPECT_EQ(RemovedLines(log, "Button2"), 0);
 
     harness_.StepSeconds(0.2);
-    EXPECT_FALSE(effect);
+    ASSERT_TRUE(effect) << "kept for the next effect";
+    EXPECT_FALSE(test::Live(effect).ActiveSelf());
     EXPECT_TRUE(AudioSystem::instance.sfxs.empty());
-    auto lines = log.Lines(engine::LogLevel::Info);
-    EXPECT_EQ(std::ranges::count(lines, "RemoveObject Button2"), 1);
+    EXPECT_EQ(RemovedLines(log, "Button2"), 1);
+}
+
+TEST_F(AudioSystemTest, AClipSlowedPastTwiceItsLengthIsCutWhenItsEffectEnds) {
+    // One second at pitch 0.4 would sound for two and a half.
+    AudioSystem::instance.playEffectWithPitch("Button2", 1, 0, 0.4f);
+    Ref<GameObject> effect = LastEffect();
+    harness_.StepSeconds(1.9);
+    EXPECT_TRUE(SourceOf(effect)->IsPlaying());
+    harness_.StepSeconds(0.2);
+    EXPECT_FALSE(SourceOf(effect)->IsPlaying());
+    EXPECT_EQ(mixer_->ActiveVoiceCount(), 0);
+}
+
+TEST_F(AudioSystemTest, SteadyPlayReusesABoundedSetOfObjects) {
+    test::LogCapture log;
+    constexpr int FRAMES = 180;
+    constexpr int WARM_FRAMES = 30;
+    // One effect a frame, each holding its object for twice the tick's length.
+    const auto inUseAtOnce = static_cast<std::size_t>(std::ceil(2.0 * TICK_SECONDS / harness_.FrameDelta())) + 2;
+    std::vector<Ref<GameObject>> effects;
+    std::size_t warm = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        AudioSystem::instance.playEffect("Tick");
+        effects.push_back(LastEffect());
+        harness_.Step();
+        if (frame + 1 == WARM_FRAMES) warm = DistinctObjects(effects);
+    }
+    EXPECT_LE(warm, inUseAtOnce);
+    EXPECT_EQ(DistinctObjects(effects), warm) << "no new object once warm";
+    EXPECT_EQ(static_cast<std::size_t>(EffectObjects()), warm);
+
+    harness_.StepSeconds(2.0 * TICK_SECONDS + 0.1);
+    EXPECT_EQ(RemovedLines(log, "Tick"), FRAMES) << "every effect ran its whole course";
+    EXPECT_TRUE(AudioSystem::instance.sfxs.empty());
+}
+
+TEST_F(AudioSystemTest, AnObjectIsReusedOnlyOnceItsEffectIsOverAndThenTakesTheNewSettings) {
+    // Two seconds of clip at half speed: it plays for four.
+    AudioSystem::instance.playEffectWithPitch("Short_Whoosh_9", 1, 0, 0.5f);
+    Ref<GameObject> whoosh = LastEffect();
+    harness_.Step();
+    AudioSystem::instance.playEffect("Button2");
+    Ref<GameObject> button = LastEffect();
+    EXPECT_NE(button, whoosh) << "still playing";
+
+    // The button's clip is over, but its effect holds the object for two seconds.
+    harness_.StepSeconds(1.5);
+    ASSERT_FALSE(SourceOf(button)->IsPlaying());
+    AudioSystem::instance.playEffect("Button2");
+    Ref<GameObject> third = LastEffect();
+    EXPECT_NE(third, whoosh);
+    EXPECT_NE(third, button);
+
+    harness_.StepSeconds(0.6);
+    ASSERT_FALSE(test::Live(button).ActiveSelf());
+    AudioSystem::instance.playEffectWithPitch("Short_Whoosh_9", 0.5f, 0, 0.7f);
+    EXPECT_EQ(LastEffect(), button) << "the first object given back";
+    EXPECT_TRUE(test::Live(button).ActiveSelf());
+    EXPECT_EQ(test::Live(button).Name(), "Short_Whoosh_9");
+    EXPECT_FLOAT_EQ(SourceOf(button)->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(SourceOf(button)->Pitch(), 0.7f);
+    EXPECT_FLOAT_EQ(CtrlOf(button).totalTime, 4.0f);
+    EXPECT_FLOAT_EQ(CtrlOf(button).curTime, 0.0f);
+    EXPECT_EQ(std::ranges::count(AudioSystem::instance.sfxs, button), 1);
+    EXPECT_TRUE(SourceOf(whoosh)->IsPlaying()) << "the whoosh plays on undisturbed";
+    EXPECT_FLOAT_EQ(SourceOf(whoosh)->Pitch(), 0.5f);
+    EXPECT_EQ(AudioSystem::instance.sfxs.size(), 3u);
 }
 
 TEST_F(AudioSystemTest, TheTrayWhooshPlaysAtHalfVolumeAndPitchPointSeven) {
@@ -100,16 +187,15 @@ TEST_F(AudioSystemTest, ADelayedEffectWaitsBeforeItsClipStarts) {
     EXPECT_NEAR(source->Time(), 0.25, 0.02);
 }
 
-TEST_F(AudioSystemTest, AnEffectWithoutAClipRemovesItselfAtOnceWithoutAnError) {
+TEST_F(AudioSystemTest, ASoundWithoutAClipPlaysNothingAndLeavesNothingBehindWithoutAnError) {
     for (const char* name : {"NoSuchSound", "NotAClip"}) {
         SCOPED_TRACE(name);
         test::LogCapture log;
         AudioSystem::instance.playEffect(name);
-        Ref<GameObject> effect = LastEffect();
-        harness_.Step();
-        EXPECT_FALSE(effect);
         EXPECT_TRUE(AudioSystem::instance.sfxs.empty());
+        harness_.Step();
         EXPECT_EQ(EffectObjects(), 0);
+        EXPECT_EQ(mixer_->ActiveVoiceCount(), 0);
         EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0);
     }
 }
@@ -122,6 +208,7 @@ TEST_F(AudioSystemTest, RandomPitchPicksAPitchBetweenPointEightAndOne) {
         ctrl.sfx = AudioSystem::FindClip("Button2");
         ctrl.randomPitch = true;
         ctrl.pitch = 2.0f;
+        ctrl.Play();
         harness_.Step();
         float pitch = effect.GetComponent<AudioSource>()->Pitch();
         EXPECT_GE(pitch, 0.8f);
@@ -136,10 +223,11 @@ TEST_F(AudioSystemTest, ALoopingEffectStaysUntilItsOwnerRemovesIt) {
     auto& ctrl = effect.AddComponent<sfxCtrl>();
     ctrl.sfx = AudioSystem::FindClip("Button2");
     ctrl.loop = true;
-    Ref<GameObject> handle(effect);
+    ctrl.Play();
     harness_.StepSeconds(3.0);
-    ASSERT_TRUE(handle);
-    EXPECT_TRUE(test::Live(handle).GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(effect.ActiveSelf());
+    EXPECT_TRUE(ctrl.IsRunning());
+    EXPECT_TRUE(effect.GetComponent<AudioSource>()->IsPlaying());
 }
 
 }  // namespace

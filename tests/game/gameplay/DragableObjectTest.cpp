@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/render/Outline.h"
+#include "engine/resources/ResourceRegistry.h"
 #include "game/audio/AudioSystem.h"
+#include "game/audio/AudioTestSupport.h"
 #include "game/audio/VibrateManager.h"
 #include "game/content/objects/ObjectCatalogue.h"
 #include "game/content/objects/ObjectContent.h"
@@ -59,7 +62,9 @@ class DragableObjectTest : public ::testing::Test {
 protected:
     DragableObjectTest() {
         VibrateManager::SetHaptics(&haptics_);
-        AudioSystem::instance.sfxs.clear();
+        // A sound without a clip plays nothing and is not listed, so the pop needs its clip.
+        rig_.Harness().GetEngine().Resources().Add<engine::AudioClip>("Sounds/Pop Sound", test::SilentClip("Pop Sound", 1.0));
+        AudioSystem::instance.Init();
     }
     ~DragableObjectTest() override { VibrateManager::SetHaptics(nullptr); }
 
