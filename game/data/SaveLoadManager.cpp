@@ -214,7 +214,7 @@ void SaveLoadManager::RestoreGame() {
     for (const Json& entry : ArrayOf(currentGameData, DRAGABLE_OBJS_KEY)) {
         RestorePlayAreaObject(entry, startIndex, regular, pending);
     }
-    if (tray && FirebaseRemoteConfigMgr::enableCollection) {
+    if (tray && FirebaseRemoteConfigMgr::values.enableCollection) {
         for (const Json& entry : ArrayOf(currentGameData, COLLECTED_OBJECTS_KEY)) {
             RestoreTrayObject(*tray, ValueOr(entry, INDEX_KEY, 0), objectCount, startIndex, regular, pending);
         }

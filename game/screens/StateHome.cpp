@@ -47,6 +47,7 @@
 #include "game/screens/UITheme.h"
 #include "game/screens/UIThemeParticle.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -159,7 +160,9 @@ void StateHome::OnEnter(bool isAnim) {
     UpdatePiggyBankUI();
     UpdateCoinQuanlity();
     UpdateProgressChest();
-    if (MatchPassManager* pass = MatchPassManager::I()) pass->CheckMatchPassAvailable(FirebaseRemoteConfigMgr::MatchPassData);
+    if (MatchPassManager* pass = MatchPassManager::I()) {
+        pass->CheckMatchPassAvailable(FirebaseRemoteConfigMgr::values.MatchPassData);
+    }
     if (automaticPopups) CheckToShowPopupUpOffer();
     automaticPopups = true;
     ++count;
@@ -191,11 +194,11 @@ void StateHome::OnKeyBack() {
     for (const char* name : {SHOP_POPUP, SETTING_POPUP, OPEN_CHEST_POPUP}) {
         if (CanvasShown(screens->FindPopupByName(name))) return;
     }
-    if (!MoveTaskToBack) {
+    if (!PlatformServices::values.MoveTaskToBack) {
         engine::Log::Info("Back key on the home screen: the app would go to the background");
         return;
     }
-    MoveTaskToBack();
+    PlatformServices::values.MoveTaskToBack();
 }
 
 void StateHome::ShowTopRightFunctionButton() { SetActive(TRButton, true); }
@@ -431,12 +434,12 @@ void StateHome::OnEventClicked() { OpenPopup(EVENT_OFFER_POPUP); }
 void StateHome::OnPiggyBankClicked() { OpenPopup(PIGGY_BANK_POPUP); }
 
 void StateHome::OnLeaderboardClicked() {
-    VUzizuzezo::Ads::SessionFlag::Enable = false;
-    if (!ShowLeaderboardsUI) {
+    VUzizuzezo::Ads::SessionFlag::values.Enable = false;
+    if (!PlatformServices::values.ShowLeaderboardsUI) {
         engine::Log::Warning("No leaderboard service to show");
         return;
     }
-    ShowLeaderboardsUI();
+    PlatformServices::values.ShowLeaderboardsUI();
 }
 
 void StateHome::OnNoAdsBought() {
@@ -479,7 +482,7 @@ void StateHome::ResolveSceneReferences() {
 void StateHome::ReadEventOffer() {
     if (eventOfferRead_) return;
     eventOfferRead_ = true;
-    const std::string& offer = FirebaseRemoteConfigMgr::eventOffer;
+    const std::string& offer = FirebaseRemoteConfigMgr::values.eventOffer;
     if (!offer.empty() && StateEventOffer::EventOfferIndex() <= EVENT_OFFER_LAST_PACK) {
         const std::string_view firstPiece = std::string_view(offer).substr(0, offer.find(','));
         if (std::optional<std::chrono::local_seconds> end = UsDateParser::Parse(firstPiece)) {
@@ -493,7 +496,7 @@ void StateHome::ReadEventOffer() {
 }
 
 void StateHome::ApplyTheme() {
-    const bool decor = FirebaseRemoteConfigMgr::EnableDecor;
+    const bool decor = FirebaseRemoteConfigMgr::values.EnableDecor;
     for (UITheme* theme : engine::FindObjectsOfType<UITheme>(true)) {
         theme->SetTheme(decor ? UITheme::THEME_1 : UITheme::THEME_DEFAULT);
     }

@@ -65,13 +65,6 @@ public:
     static constexpr const char* EVENT_OFFER_POPUP = "StateEventOffer";
     static constexpr const char* PIGGY_BANK_POPUP = "StatePiggyBank";
 
-    // Shows the platform leaderboard; installed by the games-services component, skipped while
-    // unset.
-    inline static std::function<void()> ShowLeaderboardsUI;
-    // Sends the whole app to the background (the platform's back-key convention); installed by
-    // the platform layer, only logged while unset.
-    inline static std::function<void()> MoveTaskToBack;
-
     // Scene references. The piggy bank icon (wiggles while the bank can be broken), its button
     // and the wiggle loop.
     engine::RectTransform* PiggyBank = nullptr;
