@@ -23,6 +23,7 @@
 #include "game/levels/NewPackController.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/SettableValues.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/screens/StateBoosterSelection.h"
 #include "game/screens/StateGame.h"
@@ -172,7 +173,7 @@ std::vector<ScreenShot> MakeShots() {
     shots.push_back(noAds);
     shots.push_back(OnHome(ScreenNames::EVENT_OFFER, [] {
         Player(HOME_LEVEL);
-        FirebaseRemoteConfigMgr::eventOffer = "12/31/2026 11:59:59 PM";
+        FirebaseRemoteConfigMgr::values.eventOffer = "12/31/2026 11:59:59 PM";
     }));
     return shots;
 }
@@ -184,7 +185,7 @@ public:
 
     bool Take(const ScreenShot& shot, const std::string& path) {
         engine::PlayerPrefs::DeleteAll();
-        FirebaseRemoteConfigMgr::ResetToDefaults();
+        SettableValues::ResetAll();
         // The scene starts the special offer's period when it loads; it began some hours ago.
         clock_.Set(SHOT_TIME - OFFER_RUNNING);
         if (shot.profile) shot.profile();

@@ -17,23 +17,31 @@ public:
     static constexpr float DEFAULT_AD_INTER_TIME = 30.0f;
     static constexpr int DEFAULT_LEVEL_START_SHOW_INTER = 2;
 
-    inline static float AdBreakTime = DEFAULT_AD_BREAK_TIME;
-    inline static float AdInterTime = DEFAULT_AD_INTER_TIME;
-    inline static int LevelStartShowInter = DEFAULT_LEVEL_START_SHOW_INTER;
-    inline static std::function<int()> GetCurrentLevel;
-    inline static float TimerForNextAdBreak = 0.0f;
-    inline static float TimerForNextInterTime = 0.0f;
-    inline static bool IsAdBreakTimerRunning = false;
+    struct Values {
+        float AdBreakTime = DEFAULT_AD_BREAK_TIME;
+        float AdInterTime = DEFAULT_AD_INTER_TIME;
+        int LevelStartShowInter = DEFAULT_LEVEL_START_SHOW_INTER;
+        std::function<int()> GetCurrentLevel;
+        float TimerForNextAdBreak = 0.0f;
+        float TimerForNextInterTime = 0.0f;
+        bool IsAdBreakTimerRunning = false;
+    };
+
+    // The rules of the process: the remote values write the two intervals before the game
+    // scene starts, so a scene start keeps them; the level controller sets its own over them.
+    static Values values;
 
     // Once a frame: nothing while engine audio is paused (a full-screen ad is up).
     static void OnUpdate();
     static bool CanShowInter(AdsLimitType type, const std::vector<std::string>& data = {});
     static void ResetLimitInter(AdsLimitType type);
-    static void PauseAdBreakTimer() { IsAdBreakTimerRunning = false; }
-    static void ResumeAdBreakTimer() { IsAdBreakTimerRunning = true; }
+    static void PauseAdBreakTimer() { values.IsAdBreakTimerRunning = false; }
+    static void ResumeAdBreakTimer() { values.IsAdBreakTimerRunning = true; }
 
-    // Back to the values of a fresh start (tests and a new engine run).
-    static void Reset();
+    // Back to the values of a fresh start (a fresh run, and tests).
+    static void ResetValues() { values = {}; }
 };
+
+inline AdsLimiter::Values AdsLimiter::values;
 
 }  // namespace VUzizuzezo::Ads

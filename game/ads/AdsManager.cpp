@@ -42,20 +42,21 @@ void AdsManager::Init() {
     mInited = true;
     engine::Log::Warning("Init");
     engine::GameObject& child = GetGameObject().GetScene().CreateObject("AdsAdapter", GetTransform());
-    if (AdapterFactory) _Adapter = AdapterFactory(child);
+    if (values.AdapterFactory) _Adapter = values.AdapterFactory(child);
     if (!_Adapter) return;
     _Adapter->SetBannerPosition(_DefaultBannerPosition);
     _Adapter->SetRewardedAvailabilityListener([this](bool available) { isRewardedVideoAvailable = available; });
 }
 
 bool AdsManager::IsAdsRemoved() const {
-    bool profileSays = RemoveAdChecker::IsRemovedAd && RemoveAdChecker::IsRemovedAd();
+    bool profileSays = RemoveAdChecker::values.IsRemovedAd && RemoveAdChecker::values.IsRemovedAd();
     return profileSays || mSaveData.RemoveAds;
 }
 
 void AdsManager::InvokeOnRemoveAd() {
-    if (!RemoveAdChecker::OnRemoveAd) throw std::logic_error("RemoveAdChecker.OnRemoveAd must be set before call");
-    RemoveAdChecker::OnRemoveAd();
+    const auto& onRemoveAd = RemoveAdChecker::values.OnRemoveAd;
+    if (!onRemoveAd) throw std::logic_error("RemoveAdChecker.OnRemoveAd must be set before call");
+    onRemoveAd();
 }
 
 void AdsManager::PurchaseRemoveAds() {
@@ -75,8 +76,8 @@ void AdsManager::StartAdsThread() {
 
 void AdsManager::ShowBanner() {
     if (IsAdsRemoved() || !_Adapter) return;
-    if (OnShowBanner) {
-        OnShowBanner();
+    if (values.OnShowBanner) {
+        values.OnShowBanner();
     } else {
         engine::Log::Warning("Set OnShowBanner if you want to show banner border");
     }
@@ -84,8 +85,8 @@ void AdsManager::ShowBanner() {
 }
 
 void AdsManager::HideBanner() {
-    if (OnHideBanner) {
-        OnHideBanner();
+    if (values.OnHideBanner) {
+        values.OnHideBanner();
     } else {
         engine::Log::Warning("Set OnHideBanner if you want to hide banner border");
     }
@@ -111,7 +112,7 @@ void AdsManager::ShowInterstitial(ResultCallback callback, const std::string& re
         ResumeGame();
         return;
     }
-    LastLocationShowAds = reason;
+    values.LastLocationShowAds = reason;
     if (!showLoading || !busyOverlay) {
         ShowInterstitial01(std::move(callback));
         return;
@@ -148,7 +149,7 @@ void AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& rea
         Answer(callback, false);
         return;
     }
-    LastLocationShowAds = reason;
+    values.LastLocationShowAds = reason;
     AdsLimiter::ResetLimitInter(AdsLimitType::Normal);
     AdsLimiter::ResetLimitInter(AdsLimitType::AdBreak);
 }
@@ -166,12 +167,12 @@ void AdsManager::OnRewardAdsViewed(bool result) {
 }
 
 void AdsManager::PauseGameAtBackground() {
-    if (EventPauseGameOnBackground) EventPauseGameOnBackground();
+    if (values.EventPauseGameOnBackground) values.EventPauseGameOnBackground();
     engine::AudioMixer::Current().SetPaused(true);
 }
 
 void AdsManager::ResumeGame() {
-    if (EventResumeGame) EventResumeGame();
+    if (values.EventResumeGame) values.EventResumeGame();
     engine::AudioMixer::Current().SetPaused(false);
 }
 

@@ -30,15 +30,23 @@ public:
         int RewardAdsViewed = 0;
     };
 
-    inline static std::function<void()> EventPauseGameOnBackground;
-    inline static std::function<void()> EventResumeGame;
-    inline static std::function<void()> OnShowBanner;
-    inline static std::function<void()> OnHideBanner;
-    inline static std::function<void()> OnBannerLoaded;
-    inline static bool showBanner = true;
-    inline static std::string LastLocationShowAds;
-    // Makes the adapter on the "AdsAdapter" child when Init runs; none means no ad network.
-    inline static std::function<std::unique_ptr<IAdsAdapter>(engine::GameObject&)> AdapterFactory;
+    // The hooks into the game and the ad network's maker. They live as long as the ads
+    // controller, which outlives scene changes; the factory is installed before the game scene.
+    struct Values {
+        std::function<void()> EventPauseGameOnBackground;
+        std::function<void()> EventResumeGame;
+        std::function<void()> OnShowBanner;
+        std::function<void()> OnHideBanner;
+        std::function<void()> OnBannerLoaded;
+        bool showBanner = true;
+        std::string LastLocationShowAds;
+        // Makes the adapter on the "AdsAdapter" child when Init runs; none means no ad network.
+        std::function<std::unique_ptr<IAdsAdapter>(engine::GameObject&)> AdapterFactory;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     BannerPosition _DefaultBannerPosition = BannerPosition::Bottom;
     // The busy panel of the screens; not owned, none until the scene sets it.
@@ -83,5 +91,7 @@ private:
     SaveData mSaveData;
     bool dataChanged_ = false;
 };
+
+inline AdsManager::Values AdsManager::values;
 
 }  // namespace VUzizuzezo::Ads

@@ -8,8 +8,16 @@ namespace VUzizuzezo::Ads {
 
 class RemoveAdChecker {
 public:
-    inline static std::function<void()> OnRemoveAd;
-    inline static std::function<bool()> IsRemovedAd;
+    struct Values {
+        std::function<void()> OnRemoveAd;
+        std::function<bool()> IsRemovedAd;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 };
+
+inline RemoveAdChecker::Values RemoveAdChecker::values;
 
 }  // namespace VUzizuzezo::Ads

@@ -7,7 +7,17 @@ namespace VUzizuzezo::Ads {
 
 class SessionFlag {
 public:
-    inline static bool Enable = true;
+    struct Values {
+        bool Enable = true;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 };
+
+inline SessionFlag::Values SessionFlag::values;
 
 }  // namespace VUzizuzezo::Ads

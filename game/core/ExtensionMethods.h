@@ -44,7 +44,7 @@ public:
     static void SetAlpha(G* graphic, float alpha);
 
     // Slide distance of panels moved in and out of view.
-    inline static float offset = 1.0f;
+    static constexpr float offset = 1.0f;
 
     // Panel slides move a panel by whole parent sizes through its anchors, on unscaled time.
     // The anchor offset of `direction` scaled by `offset`.

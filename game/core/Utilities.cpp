@@ -8,6 +8,5 @@ constexpr float BLUE_WEIGHT = 0.114f;
 
 engine::Color Utilities::ConvertToGrayScale(engine::Color color) {
     float luminance = RED_WEIGHT * color.r + GREEN_WEIGHT * color.g + BLUE_WEIGHT * color.b;
-    tempColor = engine::Color(luminance, luminance, luminance, color.a);
-    return tempColor;
+    return engine::Color(luminance, luminance, luminance, color.a);
 }

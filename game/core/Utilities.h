@@ -8,8 +8,6 @@ public:
     Utilities() = delete;
 
     // The grey of the same luminance, alpha kept: (Y, Y, Y, alpha) with
-    // Y = 0.299 R + 0.587 G + 0.114 B. The result is also kept in tempColor.
+    // Y = 0.299 R + 0.587 G + 0.114 B.
     static engine::Color ConvertToGrayScale(engine::Color color);
-
-    inline static engine::Color tempColor;
 };

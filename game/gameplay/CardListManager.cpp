@@ -19,6 +19,7 @@
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KindTemplates.h"
+#include "game/gameplay/PlayState.h"
 #include "game/gameplay/WallManager.h"
 
 namespace {
@@ -94,6 +95,7 @@ CardListManager::CardListManager()
 void CardListManager::UpdateOriginPoint() {
     _transform = &GetTransform();
     _dragableObjects.clear();
+    Vector3& originalPosition = PlayState::values.originalPosition;
     originalPosition.x = ORIGIN_X_FACTOR * _screenRatio;
     ratioScale = std::min(_screenRatio, 1.0f);
 
@@ -175,6 +177,7 @@ void CardListManager::ClearList(bool fast) {
 Vector3 CardListManager::SlotPosition(int k, int objectCount) const {
     float c = static_cast<float>(std::max(objectCount, MIN_SLOT_COUNT));
     float kf = static_cast<float>(k);
+    const Vector3& originalPosition = PlayState::values.originalPosition;
     return {originalPosition.x - ROW_SPAN / c * distanceBetweenCard * kf * ratioScale,
             originalPosition.y + SLOT_RISE * kf, originalPosition.z - SLOT_DEPTH * kf * ratioScale};
 }
@@ -187,6 +190,7 @@ Vector3 CardListManager::SlotScale(int k) {
 void CardListManager::Fly(DragableObject& object, int k, Vector3 slot) {
     engine::Transform& transform = object.GetTransform();
     float r = ratioScale;
+    const Vector3& originalPosition = PlayState::values.originalPosition;
     Vector3 firstStop{FIRST_STOP_X * r - originalPosition.x, originalPosition.y + FIRST_STOP_RISE,
                       originalPosition.z - FIRST_STOP_DEPTH};
     _flying.push_back(&object);
@@ -206,7 +210,7 @@ void CardListManager::Fly(DragableObject& object, int k, Vector3 slot) {
 
 void CardListManager::Land(DragableObject& object) {
     if (std::erase(_flying, &object) > 0)
-        GameManager::numPlayingEffect = std::max(GameManager::numPlayingEffect - 1, 0);
+        PlayState::values.numPlayingEffect = std::max(PlayState::values.numPlayingEffect - 1, 0);
 }
 
 void CardListManager::ShiftTray() const {
@@ -220,5 +224,6 @@ void CardListManager::ShiftTray() const {
 Vector3 CardListManager::ShiftedSlotPosition(int k, int objectCount) const {
     float step = ROW_SPAN / static_cast<float>(std::max(objectCount, 1)) * distanceBetweenCard;
     float shown = static_cast<float>(std::min(k, SHIFT_SLOTS));
-    return originalPosition + Vector3{step * shown, SHIFT_RISE * shown, -SHIFT_DEPTH * static_cast<float>(k)};
+    return PlayState::values.originalPosition +
+           Vector3{step * shown, SHIFT_RISE * shown, -SHIFT_DEPTH * static_cast<float>(k)};
 }

@@ -37,8 +37,6 @@ public:
 
     // Objects in the tray, in arrival order; created by UpdateOriginPoint.
     std::vector<DragableObject*> _dragableObjects;
-    // World position of slot 0; x and z are replaced by UpdateOriginPoint.
-    inline static engine::Vector3 originalPosition{2.9f, 5.0f, 4.6f};
     // (width / height) / 0.5625 from construction; capped at 1 by UpdateOriginPoint.
     float ratioScale = 1.0f;
     // First leg of a flight, second leg and the pause between them.

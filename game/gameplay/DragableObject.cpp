@@ -26,6 +26,7 @@
 #include "game/audio/AudioSystem.h"
 #include "game/audio/VibrateManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayState.h"
 #include "game/gameplay/WallManager.h"
 #include "game/levels/Constant.h"
 
@@ -181,8 +182,8 @@ DragableObject::Landing DragableObject::ChooseLanding(int idx) {
     const WallManager* walls = WallManager::I();
     const auto draw = [walls, idx] { return walls ? walls->RandomPosInBounce(idx) : Vector3::Zero(); };
     Landing landing{draw(), SPAWN_HEIGHT_STEP * static_cast<float>(idx)};
-    Vector3& last = GameManager::lastRandomPos;
-    Vector3& beforeLast = GameManager::lastRandomPos2;
+    Vector3& last = PlayState::values.lastRandomPos;
+    Vector3& beforeLast = PlayState::values.lastRandomPos2;
     // Only a third point in the same spot would make a visible pile, so only that is redrawn.
     if (DistanceXZ(last, beforeLast) < MIN_SPACING) {
         for (int redraw = 0; redraw < MAX_REDRAWS && DistanceXZ(landing.point, last) < MIN_SPACING; ++redraw) {
@@ -381,9 +382,10 @@ Vector3 DragableObject::PushForce(bool strongPhase, engine::Random& random) {
 }
 
 void DragableObject::ForceMove() {
-    const bool strongPhase = !IsPositive;
-    IsPositive = !IsPositive;
-    IsPositive2 = !IsPositive2;
+    PlayState::Values& phase = PlayState::values;
+    const bool strongPhase = !phase.IsPositive;
+    phase.IsPositive = !phase.IsPositive;
+    phase.IsPositive2 = !phase.IsPositive2;
     const Vector3 force = PushForce(strongPhase, engine::Random::Shared());
     if (rig) rig->AddForce(force, engine::ForceMode::Force);
 }

@@ -65,11 +65,6 @@ public:
     // Spin axis of the selected object.
     engine::Vector3 vectorUp{0.0f, 1.0f, 0.0f};
 
-    // Phase of the push-away force, shared by every object and kept across levels; toggled
-    // together on every push.
-    inline static bool IsPositive = false;
-    inline static bool IsPositive2 = false;
-
     int Index() const { return index; }
     engine::Rigidbody* Rig() const { return rig; }
     engine::MeshCollider* BoxCollider() const { return boxCollider; }

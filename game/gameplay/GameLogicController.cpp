@@ -243,8 +243,8 @@ engine::Coroutine GameLogicController::MatchObjects(bool delay) {
     for (DragableObject* object : toRemove) object->OnDropToTarget();
     if (toRemove.empty()) co_return;
 
-    const bool toTray = GameManager::I()->CurrentLevel() > 0 && FirebaseRemoteConfigMgr::enableCollection;
-    if (toTray) ++GameManager::numPlayingEffect;
+    const bool toTray = GameManager::I()->CurrentLevel() > 0 && FirebaseRemoteConfigMgr::values.enableCollection;
+    if (toTray) ++PlayState::values.numPlayingEffect;
 
     std::vector<engine::Vector3> positions;
     positions.reserve(toRemove.size());
@@ -284,7 +284,7 @@ void GameLogicController::OnMatchFlightEnd(DragableObject& object, bool toTray, 
         }
     }
     // The tray would have counted this flight down when its animation ended.
-    if (toTray && GameManager::numPlayingEffect > 0) --GameManager::numPlayingEffect;
+    if (toTray && PlayState::values.numPlayingEffect > 0) --PlayState::values.numPlayingEffect;
     object.DisableOutline();
     object.DisableRig();
     if (engine::Rigidbody* body = BodyOf(object)) body->SetIsKinematic(false);
@@ -437,7 +437,7 @@ engine::Coroutine GameLogicController::SpawnDragableObject(int objectCount, int 
         isSpawning = false;
         co_return;
     }
-    const bool repeatKinds = FirebaseRemoteConfigMgr::enableRepeatObject;
+    const bool repeatKinds = FirebaseRemoteConfigMgr::values.enableRepeatObject;
     int kindCounter = 0;
     int repeatBudget = GetLoopObject();
     bool repeat = WillLoopObject();
@@ -525,7 +525,7 @@ engine::Coroutine GameLogicController::IOfferBoosterTutorial() {
 }
 
 int GameLogicController::GetLoopObject() {
-    const int largest = std::max(FirebaseRemoteConfigMgr::loopObjectInLevel, 0);
+    const int largest = std::max(FirebaseRemoteConfigMgr::values.loopObjectInLevel, 0);
     return engine::Random::Shared().Range(0, largest + 1);
 }
 

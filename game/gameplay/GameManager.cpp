@@ -35,6 +35,7 @@
 #include "game/matchpass/MatchPassManager.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/services/GameEventLog.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -112,13 +113,13 @@ void GameManager::OnApplicationPause(bool paused) {
         return;
     }
     AdsManager& ads = *AdsManager::I();
-    if (VUzizuzezo::Ads::SessionFlag::Enable && !ads.IsAdsRemoved()) {
+    if (VUzizuzezo::Ads::SessionFlag::values.Enable && !ads.IsAdsRemoved()) {
         GameData::IncreaseSession();
         ads.ShowInterstitial([](bool shown) { engine::Log::Info(std::string("splash ad ") + (shown ? "shown" : "not shown")); },
                              "SplashAd");
         return;
     }
-    VUzizuzezo::Ads::SessionFlag::Enable = true;
+    VUzizuzezo::Ads::SessionFlag::values.Enable = true;
 }
 
 void GameManager::StartNewLevel(bool isRestart) {
@@ -209,7 +210,8 @@ void GameManager::OnClear() {
     GameData::IncreaseLevel();
     IncreaseStartIndex(_objectCount, CLEAR_START_INDEX_PERCENT);
     VUzizuzezo::TrackingManager::I()->TrackEvent("Clear", "level", std::to_string(currentLevel));
-    if (PostTotalLevel) PostTotalLevel(GameData::GetCurrentLevel() + 1);
+    const auto& postTotalLevel = PlatformServices::values.PostTotalLevel;
+    if (postTotalLevel) postTotalLevel(GameData::GetCurrentLevel() + 1);
 }
 
 void GameManager::AfterClockAddStar() { StartCoroutine(IAfterClockAddStar()); }
@@ -309,7 +311,7 @@ void GameManager::RestoreGame(const SavedLevel& saved) {
     _objectCount = saved.objectCount;
     const KindTemplates kinds = KindTemplates::Of(loader, GameData::GetCurrentStartIndex());
     selection.RestoreFrom(saved, kinds);
-    if (tray && FirebaseRemoteConfigMgr::enableCollection) tray->RestoreFrom(saved, kinds, _objectCount);
+    if (tray && FirebaseRemoteConfigMgr::values.enableCollection) tray->RestoreFrom(saved, kinds, _objectCount);
     if (::ClockController* clock = GetClock()) clock->RestoreFrom(saved);
     events.restoring.Invoke(saved);
     if (tutorial) tutorial->SetIsStartTutorial(false);
@@ -390,16 +392,16 @@ bool GameManager::CanUseBooster() const {
 
 void GameManager::InitKovanaSDK() {
     using VUzizuzezo::Ads::RemoveAdChecker;
-    RemoveAdChecker::OnRemoveAd = [] { GameData::OnRemoveAds(); };
-    RemoveAdChecker::IsRemovedAd = [] { return GameData::IsRemoveAds(); };
-    AdsLimiter::AdBreakTime = AD_BREAK_TIME;
-    AdsLimiter::LevelStartShowInter = LEVEL_START_SHOW_INTER;
-    AdsLimiter::GetCurrentLevel = [] { return GameData::GetCurrentLevel() + 1; };
-    AdsManager::EventPauseGameOnBackground = [] {
+    RemoveAdChecker::values.OnRemoveAd = [] { GameData::OnRemoveAds(); };
+    RemoveAdChecker::values.IsRemovedAd = [] { return GameData::IsRemoveAds(); };
+    AdsLimiter::values.AdBreakTime = AD_BREAK_TIME;
+    AdsLimiter::values.LevelStartShowInter = LEVEL_START_SHOW_INTER;
+    AdsLimiter::values.GetCurrentLevel = [] { return GameData::GetCurrentLevel() + 1; };
+    AdsManager::values.EventPauseGameOnBackground = [] {
         if (BackgroundMusicManager* music = BackgroundMusicManager::I()) music->PauseMusic();
         ComboBar::PauseComboBar();
     };
-    AdsManager::EventResumeGame = [] {
+    AdsManager::values.EventResumeGame = [] {
         if (BackgroundMusicManager* music = BackgroundMusicManager::I()) music->ResumeMusic();
         ComboBar::ResumeComboBarWithDelay();
     };

@@ -7,8 +7,6 @@
 // connects to the screens.
 #pragma once
 
-#include <functional>
-#include <limits>
 #include <vector>
 
 #include "engine/coroutine/Coroutine.h"
@@ -16,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "game/core/SingletonMono.h"
 #include "game/gameplay/LevelEvents.h"
+#include "game/gameplay/PlayState.h"
 
 namespace engine {
 class Camera;
@@ -66,15 +65,6 @@ public:
     // What the level tells the screens; connected by the game scene.
     LevelEvents events;
 
-    // Matched triples whose flight to the tray has not landed.
-    inline static int numPlayingEffect = 0;
-    // The last two landing points of spawned objects, kept across levels for the spacing rule;
-    // negative infinity accepts any first point.
-    inline static engine::Vector3 lastRandomPos{-std::numeric_limits<float>::infinity(),
-                                                -std::numeric_limits<float>::infinity(),
-                                                -std::numeric_limits<float>::infinity()};
-    inline static engine::Vector3 lastRandomPos2 = lastRandomPos;
-
     int CurrentLevel() const { return currentLevel; }
     int ObjectCount() const { return _objectCount; }
     void SetObjectCount(int value) { _objectCount = value; }
@@ -84,7 +74,8 @@ public:
     void SetIsComplete(bool value) { isComplete = value; }
     bool DisableTouch() const { return disableTouch; }
     void SetDisableTouch(bool value) { disableTouch = value; }
-    static int NumPlayingEffect() { return numPlayingEffect; }
+    // Matched triples whose flight to the tray has not landed.
+    static int NumPlayingEffect() { return PlayState::values.numPlayingEffect; }
 
     // Creation: sound, service hooks, save files, input and frame rate, pile rig, in-level save.
     void Awake() override;
@@ -138,10 +129,6 @@ public:
 
     // The level clock: the scene reference, else the scene's clock; null when there is none.
     ::ClockController* GetClock() const;
-
-    // Posts the total level to the games-services level leaderboard when the player is signed
-    // in; installed by the games-services component. Skipped while unset.
-    inline static std::function<void(int)> PostTotalLevel;
 
     // After a clear: the pack progress when this clear completes the next pack, else the cleared
     // screen. Also the star multiplier's way on.

@@ -92,7 +92,7 @@ void WallManager::UpdateBoundsObject() {
 }
 
 float WallManager::TopLimit() const {
-    if (FirebaseRemoteConfigMgr::enableCollection) return screenBoundsSafeArea.z - TOP_TRAY_MARGIN / ratioScale;
+    if (FirebaseRemoteConfigMgr::values.enableCollection) return screenBoundsSafeArea.z - TOP_TRAY_MARGIN / ratioScale;
     return screenBoundsSafeArea.z + TOP_OPEN_MARGIN;
 }
 

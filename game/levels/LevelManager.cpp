@@ -15,7 +15,7 @@ constexpr float REPEAT_THRESHOLD_MAX_RISE = 0.1f;
 
 // The custom rule that applies to `level`, or null when no rules are loaded.
 const ICustomLevel* CustomRuleFor(int level) {
-    const ICustomLevel* root = FirebaseRemoteConfigMgr::CustomLevelData.get();
+    const ICustomLevel* root = FirebaseRemoteConfigMgr::values.CustomLevelData.get();
     if (root == nullptr) return nullptr;
     return &root->GetCustomLevel(level + 1);
 }

@@ -31,7 +31,7 @@ StateHome* Home() {
     return screens ? screens->StateHome : nullptr;
 }
 
-const std::string& EventText() { return FirebaseRemoteConfigMgr::eventOffer; }
+const std::string& EventText() { return FirebaseRemoteConfigMgr::values.eventOffer; }
 
 std::chrono::local_seconds LocalNow() {
     const engine::WallClock& clock = engine::Engine::Current().Clock();

@@ -12,10 +12,14 @@
 #include "game/scenes/LevelScreenLinks.h"
 #include "game/scenes/PlayAreaBuilder.h"
 #include "game/scenes/ScreenSetBuilder.h"
+#include "game/scenes/SettableValues.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
 
 StateManager& GameScene::Build(engine::Scene& scene) {
+    // Before the level controller wakes and installs its hooks; what the app installed and the
+    // remote values read before the scene are kept.
+    SettableValues::ResetForGameScene();
     auto& level = scene.CreateObject("GameManager").AddComponent<GameManager>();
     level.Blue = GameSceneLayout::OUTLINE_COLOR;
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();

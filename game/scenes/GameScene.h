@@ -18,7 +18,8 @@ public:
 
     static constexpr const char* NAME = "GamePlay";
 
-    // Returns the scene's state machine.
+    // Starts from the scene's own defaults (SettableValues::ResetForGameScene) and returns the
+    // scene's state machine.
     static StateManager& Build(engine::Scene& scene);
     // Registers the scene under NAME; with `startLevel` it starts that level before its first
     // frame instead of waiting on the home screen.

@@ -20,11 +20,11 @@ void CustomButton::OnDisable() {
 void CustomButton::OnPointerDown(engine::PointerEventData& data) {
     Button::OnPointerDown(data);
     if (!IsInteractable()) {
-        Run(OnPlaySoundButtonDisable, "OnPlaySoundButtonDisable");
+        Run(values.OnPlaySoundButtonDisable, "OnPlaySoundButtonDisable");
         return;
     }
-    Run(OnPlaySoundButton, "OnPlaySoundButton");
-    Run(OnVibrate, "OnVibrate");
+    Run(values.OnPlaySoundButton, "OnPlaySoundButton");
+    Run(values.OnVibrate, "OnVibrate");
     PressLook();
 }
 

@@ -21,10 +21,17 @@ public:
     static constexpr float PRESSED_SCALE = 0.95f;
     static constexpr float PRESSED_BRIGHTNESS = 0.6f;
 
-    // A press, a refused press (not interactable) and the haptic tap.
-    inline static std::function<void()> OnPlaySoundButton;
-    inline static std::function<void()> OnPlaySoundButtonDisable;
-    inline static std::function<void()> OnVibrate;
+    // A press, a refused press (not interactable) and the haptic tap. The match pass controller
+    // installs them in the game scene, only where still unset, so a scene start clears them.
+    struct Values {
+        std::function<void()> OnPlaySoundButton;
+        std::function<void()> OnPlaySoundButtonDisable;
+        std::function<void()> OnVibrate;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The face that moves or scales.
     engine::Graphic* graphic = nullptr;
@@ -52,5 +59,7 @@ private:
 
     ButtonPressLook look_;
 };
+
+inline CustomButton::Values CustomButton::values;
 
 }  // namespace DavoViziz::SupportLib

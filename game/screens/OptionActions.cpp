@@ -20,7 +20,7 @@ void OptionActions::FlipSound() { GameData::SetIsSound(!GameData::GetIsSound());
 void OptionActions::FlipVibrate() { GameData::SetIsViBrate(!GameData::GetIsVibrate()); }
 
 void OptionActions::ShowLeaderboard() {
-    VUzizuzezo::Ads::SessionFlag::Enable = false;
+    VUzizuzezo::Ads::SessionFlag::values.Enable = false;
     engine::Log::Warning("No games-services client; cannot show the leaderboard " +
                          std::string(Constant::LEADERBOARD_LEVEL_ID));
 }

@@ -48,6 +48,7 @@
 #include "game/screens/UITheme.h"
 #include "game/screens/UIThemeParticle.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -159,7 +160,9 @@ void StateHome::OnEnter(bool isAnim) {
     UpdatePiggyBankUI();
     UpdateCoinQuanlity();
     UpdateProgressChest();
-    if (MatchPassManager* pass = MatchPassManager::I()) pass->CheckMatchPassAvailable(FirebaseRemoteConfigMgr::MatchPassData);
+    if (MatchPassManager* pass = MatchPassManager::I()) {
+        pass->CheckMatchPassAvailable(FirebaseRemoteConfigMgr::values.MatchPassData);
+    }
     if (automaticPopups) CheckToShowPopupUpOffer();
     automaticPopups = true;
     ++count;
@@ -191,11 +194,11 @@ void StateHome::OnKeyBack() {
     for (std::string_view name : {ScreenNames::SHOP, ScreenNames::SETTING, ScreenNames::OPEN_CHEST}) {
         if (CanvasShown(screens->FindPopupByName(name))) return;
     }
-    if (!MoveTaskToBack) {
+    if (!PlatformServices::values.MoveTaskToBack) {
         engine::Log::Info("Back key on the home screen: the app would go to the background");
         return;
     }
-    MoveTaskToBack();
+    PlatformServices::values.MoveTaskToBack();
 }
 
 void StateHome::ShowTopRightFunctionButton() { SetActive(TRButton, true); }
@@ -432,12 +435,12 @@ void StateHome::OnEventClicked() { OpenPopup(ScreenNames::EVENT_OFFER); }
 void StateHome::OnPiggyBankClicked() { OpenPopup(ScreenNames::PIGGY_BANK); }
 
 void StateHome::OnLeaderboardClicked() {
-    VUzizuzezo::Ads::SessionFlag::Enable = false;
-    if (!ShowLeaderboardsUI) {
+    VUzizuzezo::Ads::SessionFlag::values.Enable = false;
+    if (!PlatformServices::values.ShowLeaderboardsUI) {
         engine::Log::Warning("No leaderboard service to show");
         return;
     }
-    ShowLeaderboardsUI();
+    PlatformServices::values.ShowLeaderboardsUI();
 }
 
 void StateHome::OnNoAdsBought() {
@@ -482,7 +485,7 @@ void StateHome::ResolveSceneReferences() {
 void StateHome::ReadEventOffer() {
     if (eventOfferRead_) return;
     eventOfferRead_ = true;
-    const std::string& offer = FirebaseRemoteConfigMgr::eventOffer;
+    const std::string& offer = FirebaseRemoteConfigMgr::values.eventOffer;
     if (!offer.empty() && StateEventOffer::EventOfferIndex() <= EVENT_OFFER_LAST_PACK) {
         const std::string_view firstPiece = std::string_view(offer).substr(0, offer.find(','));
         if (std::optional<std::chrono::local_seconds> end = UsDateParser::Parse(firstPiece)) {
@@ -496,7 +499,7 @@ void StateHome::ReadEventOffer() {
 }
 
 void StateHome::ApplyTheme() {
-    const bool decor = FirebaseRemoteConfigMgr::EnableDecor;
+    const bool decor = FirebaseRemoteConfigMgr::values.EnableDecor;
     for (UITheme* theme : engine::FindObjectsOfType<UITheme>(true)) {
         theme->SetTheme(decor ? UITheme::THEME_1 : UITheme::THEME_DEFAULT);
     }

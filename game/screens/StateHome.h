@@ -57,12 +57,6 @@ public:
     static constexpr float PIGGY_WIGGLE_ELASTICITY = 1.0f;
     static constexpr float PIGGY_WIGGLE_PAUSE = 2.0f;
 
-    // Shows the platform leaderboard; installed by the games-services component, skipped while
-    // unset.
-    inline static std::function<void()> ShowLeaderboardsUI;
-    // Sends the whole app to the background (the platform's back-key convention); installed by
-    // the platform layer, only logged while unset.
-    inline static std::function<void()> MoveTaskToBack;
 
     // Scene references. The piggy bank icon (wiggles while the bank can be broken), its button
     // and the wiggle loop.

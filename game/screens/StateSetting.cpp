@@ -24,7 +24,7 @@ void StateSetting::OnEnter(bool isAnim) {
     RefreshSwitches();
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     GameState::OnEnter(isAnim);
-    SetId(_pseudoId);
+    SetId(PlatformServices::values._pseudoId);
 }
 
 void StateSetting::OnExit(bool) {
@@ -79,15 +79,15 @@ void StateSetting::SetId(const std::string& id) {
 }
 
 void StateSetting::GetAnalyticsInstanceId() {
-    if (!RequestAnalyticsInstanceId) return;
+    if (!PlatformServices::values.RequestAnalyticsInstanceId) return;
     engine::MainThreadDispatcher* dispatcher = &engine::Engine::Current().Dispatcher();
-    RequestAnalyticsInstanceId([dispatcher](std::optional<std::string> id) {
+    PlatformServices::values.RequestAnalyticsInstanceId([dispatcher](std::optional<std::string> id) {
         dispatcher->Enqueue([id = std::move(id)] {
             if (!id) {
                 engine::Log::Warning(INSTANCE_ID_FAILED);
                 return;
             }
-            _pseudoId = *id;
+            PlatformServices::values._pseudoId = *id;
         });
     });
 }

@@ -3,7 +3,8 @@
 // and the player's analytics id, which a tap copies to the clipboard.
 //
 // The id is the analytics client's instance id. The services start-up installs the request for
-// it (RequestAnalyticsInstanceId); until then the id stays unknown and shows as "Not Set!".
+// it (PlatformServices' RequestAnalyticsInstanceId); until then the id stays unknown and shows
+// as "Not Set!".
 #pragma once
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/screens/GameState.h"
+#include "game/services/PlatformServices.h"
 
 namespace engine {
 class GameObject;
@@ -32,11 +34,7 @@ public:
     static constexpr float COPIED_SECONDS = 1.5f;
     static constexpr const char* INSTANCE_ID_FAILED = "GetAnalyticsInstanceIdAsync failed";
 
-    // The id, or nothing on failure or cancellation; may answer on any thread.
-    using InstanceIdAnswer = std::function<void(std::optional<std::string>)>;
-    inline static std::function<void(InstanceIdAnswer)> RequestAnalyticsInstanceId;
-    // The analytics instance id once known; empty until then.
-    inline static std::string _pseudoId;
+    using InstanceIdAnswer = PlatformServices::InstanceIdAnswer;
 
     engine::GameObject* ButtonMoreGames = nullptr;
     std::shared_ptr<const engine::Sprite> SoundOn;
@@ -66,8 +64,8 @@ public:
     void RefreshSwitches();
     void SetId(const std::string& id);
 
-    // Requests the id through RequestAnalyticsInstanceId; the answer is handled on the main
-    // thread at the start of a later frame.
+    // Requests the id through PlatformServices' RequestAnalyticsInstanceId; the answer is
+    // handled on the main thread at the start of a later frame.
     static void GetAnalyticsInstanceId();
     // "User ID: <id>", or with "Not Set!" for an empty id.
     static std::string PlayerIdText(const std::string& id);

@@ -49,7 +49,7 @@ constexpr std::array<int, 5> CONTINUE_MILESTONES{2, 4, 6, 8, 10};
 enum class ContinueOption { DailyFree = 0, AlwaysFree = 1, AlwaysCoins = 2 };
 
 ContinueOption Option() {
-    const int value = FirebaseRemoteConfigMgr::optionLimitVideoContinue;
+    const int value = FirebaseRemoteConfigMgr::values.optionLimitVideoContinue;
     if (value == static_cast<int>(ContinueOption::AlwaysFree)) return ContinueOption::AlwaysFree;
     if (value == static_cast<int>(ContinueOption::AlwaysCoins)) return ContinueOption::AlwaysCoins;
     return ContinueOption::DailyFree;
@@ -103,7 +103,7 @@ void StateTimeUp::OnEnter(bool isAnim) {
     }
     UpdateVideoCoinCount();
     for (engine::Text* price : TextCoinToContinues)
-        SetText(price, std::to_string(FirebaseRemoteConfigMgr::coinToContinue));
+        SetText(price, std::to_string(FirebaseRemoteConfigMgr::values.coinToContinue));
 
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     GameState::OnEnter(isAnim);
@@ -170,7 +170,7 @@ void StateTimeUp::ShowFreeLayout(bool withBanner) {
     Show(VideoReward, false);
     SetHeight(panelPopup, FREE_LAYOUT_HEIGHT);
     SetHeight(RBackground, FREE_LAYOUT_HEIGHT);
-    Show(ButtonCoinContinueFreePart, FirebaseRemoteConfigMgr::continueWithTwoOption);
+    Show(ButtonCoinContinueFreePart, FirebaseRemoteConfigMgr::values.continueWithTwoOption);
 }
 
 void StateTimeUp::ShowCoinLayout() {
@@ -205,7 +205,7 @@ void StateTimeUp::OnContinueVideoEnded(bool rewarded) {
 }
 
 void StateTimeUp::OnCoinClicked() {
-    const int price = FirebaseRemoteConfigMgr::coinToContinue;
+    const int price = FirebaseRemoteConfigMgr::values.coinToContinue;
     if (GameData::GetGem() < price) {
         if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(ScreenNames::SHOP);
         return;

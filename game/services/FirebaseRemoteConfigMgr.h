@@ -26,30 +26,40 @@ public:
     // The form a "RepeatObject" value must have to be taken.
     static constexpr std::string_view regexPatternRepeatObject = "^[0-9]*[,][0-9]*$";
 
-    inline static bool enableCollection = DEFAULT_ENABLE_COLLECTION;
-    inline static int coinToContinue = DEFAULT_COIN_TO_CONTINUE;
-    inline static bool continueWithTwoOption = DEFAULT_CONTINUE_WITH_TWO_OPTION;
-    // The event offer's comma-separated definition; empty when there is none.
-    inline static std::string eventOffer;
-    inline static float minTimeMatchObject = DEFAULT_MIN_TIME_MATCH_OBJECT;
-    inline static std::string repeatObject{DEFAULT_REPEAT_OBJECT};
-    inline static bool enableRepeatObject = DEFAULT_ENABLE_REPEAT_OBJECT;
-    inline static int loopObjectInLevel = DEFAULT_LOOP_OBJECT_IN_LEVEL;
-    // The custom level rules as JSON text; empty when there are none.
-    inline static std::string customLevel;
-    // Which continue layout the time-up popup shows, 0 to 2.
-    inline static int optionLimitVideoContinue = DEFAULT_OPTION_LIMIT_VIDEO_CONTINUE;
-    // The match pass season as JSON text.
-    inline static std::string MatchPassData;
-    inline static bool EnableDecor = DEFAULT_ENABLE_DECOR;
+    // The values with their built-in defaults; a field added here is reset with the others.
+    struct Values {
+        bool enableCollection = DEFAULT_ENABLE_COLLECTION;
+        int coinToContinue = DEFAULT_COIN_TO_CONTINUE;
+        bool continueWithTwoOption = DEFAULT_CONTINUE_WITH_TWO_OPTION;
+        // The event offer's comma-separated definition; empty when there is none.
+        std::string eventOffer;
+        float minTimeMatchObject = DEFAULT_MIN_TIME_MATCH_OBJECT;
+        std::string repeatObject{DEFAULT_REPEAT_OBJECT};
+        bool enableRepeatObject = DEFAULT_ENABLE_REPEAT_OBJECT;
+        int loopObjectInLevel = DEFAULT_LOOP_OBJECT_IN_LEVEL;
+        // The custom level rules as JSON text; empty when there are none.
+        std::string customLevel;
+        // Which continue layout the time-up popup shows, 0 to 2.
+        int optionLimitVideoContinue = DEFAULT_OPTION_LIMIT_VIDEO_CONTINUE;
+        // The match pass season as JSON text.
+        std::string MatchPassData;
+        bool EnableDecor = DEFAULT_ENABLE_DECOR;
 
-    // Set once the first read of every value has completed; never reset during a run.
-    inline static bool isFinish = false;
-    // The parsed custom level rules; null when there are none.
-    inline static std::shared_ptr<const ICustomLevel> CustomLevelData;
-    // The custom rules are parsed at most once per process.
-    inline static bool CustomLevelDataLoaded = false;
+        // Set once the first read of every value has completed; never reset during a run.
+        bool isFinish = false;
+        // The parsed custom level rules; null when there are none.
+        std::shared_ptr<const ICustomLevel> CustomLevelData;
+        // The custom rules are parsed at most once per process.
+        bool CustomLevelDataLoaded = false;
 
-    // Every field back to its built-in default (tests and a fresh engine run).
-    static void ResetToDefaults();
+        bool operator==(const Values&) const = default;
+    };
+
+    // Read before the game scene starts (the loading scene waits for them), so they outlive it.
+    static Values values;
+
+    // Every value back to its built-in default: a fresh run, and tests.
+    static void ResetValues() { values = {}; }
 };
+
+inline FirebaseRemoteConfigMgr::Values FirebaseRemoteConfigMgr::values;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/GameData.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/analytics/MobileAnalyticsSdk.h"
 
@@ -83,7 +84,8 @@ void GameEventLog::TrackLevelComplete(int currentLevel) {
 }
 
 void GameEventLog::CheckInternetAndTrack() {
-    const bool reachable = IsNetworkReachable ? IsNetworkReachable() : HasNetworkInterfaceUp();
+    const auto& isNetworkReachable = PlatformServices::values.IsNetworkReachable;
+    const bool reachable = isNetworkReachable ? isNetworkReachable() : HasNetworkInterfaceUp();
     VUzizuzezo::TrackingManager::I()->TrackEvent(reachable ? "PlayWithInternet" : "PlayWithoutInternet");
 }
 

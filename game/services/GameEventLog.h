@@ -44,9 +44,7 @@ public:
     // it only reaches the diagnostic log.
     static void LogSpendCreditsEvent(const std::string& reason, int totalValue);
 
-    // Whether the device has a network connection. The platform layer (or a test) may install
-    // its own check; when none is installed the network interfaces of the system are asked.
-    inline static std::function<bool()> IsNetworkReachable;
-    // The built-in check: some interface other than loopback is up.
+    // The built-in check: some interface other than loopback is up; used while the platform
+    // layer installs no IsNetworkReachable of its own (PlatformServices).
     static bool HasNetworkInterfaceUp();
 };

@@ -44,7 +44,7 @@ void TrackingManager::TrackEvent(const std::string& eventName, const std::string
 }
 
 void TrackingManager::TrackEvent(const std::string& eventName, AnalyticsParameters& parameters) {
-    if (LimitedEventList.contains(eventName)) TrackLimitedEvent(eventName, parameters);
+    if (PlatformServices::values.LimitedEventList.contains(eventName)) TrackLimitedEvent(eventName, parameters);
     if (AppsflyerID) parameters.Set(APPSFLYER_ID_PARAMETER, *AppsflyerID);
     // By index: a sink may add sinks while it is called.
     for (std::size_t i = 0; i < Analytics.size(); ++i) Analytics[i]->TrackEvent(eventName, parameters);

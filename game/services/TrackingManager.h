@@ -12,6 +12,7 @@
 #include "game/core/SingletonMono.h"
 #include "game/services/AnalyticsParameters.h"
 #include "game/services/IAnalytic.h"
+#include "game/services/PlatformServices.h"
 
 namespace sdk {
 class MobileAnalyticsSdk;
@@ -25,14 +26,15 @@ public:
     std::vector<std::unique_ptr<IAnalytic>> Analytics;
     // Sinks of limited events; they receive nothing else.
     std::vector<std::unique_ptr<IAnalytic>> LimitedAnalytics;
-    // Names of ordinary events that are also sent as limited events (the values are unused).
-    inline static std::map<std::string, bool> LimitedEventList;
     // The attribution service's id of this install, once known.
     std::optional<std::string> AppsflyerID;
     // Whether "ShowInterFail" events are sent (a scene setting).
     bool shoudTrackInterShowFail = true;
 
-    static void SetLimitedEventList(std::map<std::string, bool> list) { LimitedEventList = std::move(list); }
+    // Replaces PlatformServices' LimitedEventList.
+    static void SetLimitedEventList(std::map<std::string, bool> list) {
+        PlatformServices::values.LimitedEventList = std::move(list);
+    }
 
     // Adds a sink at the end of its list and returns it.
     IAnalytic& AddAnalytic(std::unique_ptr<IAnalytic> sink);

@@ -15,6 +15,7 @@
 #include "game/ads/RemoveAdChecker.h"
 #include "game/core/Utility.h"
 #include "game/data/SaveGameManager.h"
+#include "game/scenes/SettableValues.h"
 #include "game/services/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
@@ -75,13 +76,13 @@ engine::HarnessOptions WithDataDir(const std::string& dir) {
 class AdsManagerTest : public ::testing::Test {
 protected:
     AdsManagerTest() : harness_(WithDataDir(dir_.WithSlash())) {
-        AdsLimiter::Reset();
-        AdsLimiter::GetCurrentLevel = [] { return 5; };
-        RemoveAdChecker::OnRemoveAd = [this] { profileRemoveAds_ = true; };
-        RemoveAdChecker::IsRemovedAd = [this] { return profileRemoveAds_; };
-        AdsManager::EventResumeGame = [this] { ++resumes_; };
-        AdsManager::EventPauseGameOnBackground = [this] { ++pauses_; };
-        AdsManager::AdapterFactory = [this](engine::GameObject&) {
+        SettableValues::ResetAll();
+        AdsLimiter::values.GetCurrentLevel = [] { return 5; };
+        RemoveAdChecker::values.OnRemoveAd = [this] { profileRemoveAds_ = true; };
+        RemoveAdChecker::values.IsRemovedAd = [this] { return profileRemoveAds_; };
+        AdsManager::values.EventResumeGame = [this] { ++resumes_; };
+        AdsManager::values.EventPauseGameOnBackground = [this] { ++pauses_; };
+        AdsManager::values.AdapterFactory = [this](engine::GameObject&) {
             auto adapter = std::make_unique<FakeAdapter>();
             adapter_ = adapter.get();
             return adapter;
@@ -91,12 +92,7 @@ protected:
     }
     ~AdsManagerTest() override {
         VUzizuzezo::SaveGameManager::instance().UnregisterAll();
-        AdsManager::AdapterFactory = nullptr;
-        AdsManager::EventResumeGame = nullptr;
-        AdsManager::EventPauseGameOnBackground = nullptr;
-        RemoveAdChecker::OnRemoveAd = nullptr;
-        RemoveAdChecker::IsRemovedAd = nullptr;
-        AdsLimiter::Reset();
+        SettableValues::ResetAll();
         engine::AudioMixer::Current().SetPaused(false);
         VUzizuzezo::Utility::ResetCache();
     }
@@ -126,7 +122,7 @@ protected:
 };
 
 TEST_F(AdsManagerTest, WithoutAnAdapterEveryShowFailsSoftlyAndGivesControlBack) {
-    AdsManager::AdapterFactory = nullptr;
+    AdsManager::values.AdapterFactory = nullptr;
     Load();
     std::vector<bool> results;
     manager_->ShowInterstitial([&results](bool r) { results.push_back(r); }, "PauseHome");
@@ -144,8 +140,8 @@ TEST_F(AdsManagerTest, WithoutAnAdapterEveryShowFailsSoftlyAndGivesControlBack) 
 TEST_F(AdsManagerTest, InterstitialWaitsForTheBusyPanelThenPausesTheGameAndResetsTimers) {
     Load();
     ASSERT_NE(adapter_, nullptr);
-    AdsLimiter::TimerForNextInterTime = 40.0f;
-    AdsLimiter::TimerForNextAdBreak = 130.0f;
+    AdsLimiter::values.TimerForNextInterTime = 40.0f;
+    AdsLimiter::values.TimerForNextAdBreak = 130.0f;
     std::vector<bool> results;
     manager_->ShowInterstitial([&results](bool r) { results.push_back(r); }, "PauseHome");
     EXPECT_EQ(overlay_.shownText, "LOADING...");
@@ -153,9 +149,9 @@ TEST_F(AdsManagerTest, InterstitialWaitsForTheBusyPanelThenPausesTheGameAndReset
     harness_.StepSeconds(0.8);
     EXPECT_FALSE(overlay_.started);
     EXPECT_EQ(adapter_->interstitialsStarted, 1);
-    EXPECT_EQ(AdsManager::LastLocationShowAds, "PauseHome");
-    EXPECT_LT(AdsLimiter::TimerForNextInterTime, 0.1f);
-    EXPECT_LT(AdsLimiter::TimerForNextAdBreak, 0.1f);
+    EXPECT_EQ(AdsManager::values.LastLocationShowAds, "PauseHome");
+    EXPECT_LT(AdsLimiter::values.TimerForNextInterTime, 0.1f);
+    EXPECT_LT(AdsLimiter::values.TimerForNextAdBreak, 0.1f);
     EXPECT_EQ(pauses_, 1);
     EXPECT_TRUE(engine::AudioMixer::Current().IsPaused());
     adapter_->pendingEnd(true);
@@ -166,7 +162,7 @@ TEST_F(AdsManagerTest, RefusalsReportEveryReasonInOrderAndAnswerFalse) {
     Load();
     profileRemoveAds_ = true;
     overlay_.started = true;
-    AdsLimiter::LevelStartShowInter = 10;
+    AdsLimiter::values.LevelStartShowInter = 10;
     std::vector<bool> results;
     manager_->ShowInterstitial([&results](bool r) { results.push_back(r); }, "WinHome");
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -180,7 +176,7 @@ TEST_F(AdsManagerTest, RewardedVideoAnswersCallerThenCountsAndWorksWithoutAds) {
     profileRemoveAds_ = true;
     adapter_->availability(true);
     EXPECT_TRUE(manager_->IsRewardAvailable());
-    AdsLimiter::TimerForNextInterTime = 50.0f;
+    AdsLimiter::values.TimerForNextInterTime = 50.0f;
     int viewedWhenCalled = -1;
     manager_->ShowRewardVideo([this, &viewedWhenCalled](bool) { viewedWhenCalled = manager_->Data().RewardAdsViewed; },
                               "StarMultiple");
@@ -212,7 +208,7 @@ TEST_F(AdsManagerTest, SaveRecordLoadsRestoresTheProfileFlagAndSurvivesDamage) {
         ASSERT_FALSE(adapter_->loops.empty());
         EXPECT_EQ(adapter_->loops.back(), (std::array<bool, 3>{!c.removeAds, !c.removeAds, true})) << c.record;
     }
-    RemoveAdChecker::OnRemoveAd = nullptr;
+    RemoveAdChecker::values.OnRemoveAd = nullptr;
     EXPECT_THROW(Load(R"({"RemoveAds":true,"RewardAdsViewed":0})"), std::logic_error);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(UtilitiesTest, ConvertsToLuminanceGreyKeepingAlphaAndRemembersIt) {
+TEST(UtilitiesTest, ConvertsToLuminanceGreyKeepingAlpha) {
     struct Case {
         engine::Color in;
         float grey;
@@ -25,7 +25,6 @@ TEST(UtilitiesTest, ConvertsToLuminanceGreyKeepingAlphaAndRemembersIt) {
         EXPECT_EQ(out.g, out.r);
         EXPECT_EQ(out.b, out.r);
         EXPECT_EQ(out.a, c.in.a);
-        EXPECT_EQ(Utilities::tempColor, out);
     }
 }
 

@@ -217,7 +217,7 @@ TEST(SaveLoadManagerTest, RestoreMapsKindsWithTheCurrentStartIndexAndFillsTheTra
         PlayAreaRig rig;
         auto& tray = engine::GameObject::Create("Tray").AddComponent<CardListManager>();
         tray.UpdateOriginPoint();
-        FirebaseRemoteConfigMgr::enableCollection = collection;
+        FirebaseRemoteConfigMgr::values.enableCollection = collection;
         GameData::SetCurrentLevel(9);
         GameData::IncreaseStartIndex(2);
         GameData::SaveGame(text);

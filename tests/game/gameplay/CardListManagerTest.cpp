@@ -86,7 +86,7 @@ TEST_F(CardListManagerTest, EachSlotSitsOneStepLeftSlightlyHigherAndNearer) {
             EXPECT_NEAR(next.y - here.y, 0.001f, 1e-6f);
             EXPECT_NEAR(here.z - next.z, 0.0006f * r, 1e-6f);
         }
-        EXPECT_EQ(tray.SlotPosition(0, c.triples), CardListManager::originalPosition);
+        EXPECT_EQ(tray.SlotPosition(0, c.triples), PlayState::values.originalPosition);
     }
 }
 
@@ -112,9 +112,9 @@ TEST_F(CardListManagerTest, TheOriginFollowsTheScreenAndTheSafeArea) {
         SetWalls(8.0f, c.wallRatio);
         CardListManager& tray = MakeTray(c.width, c.height);
         float ratio = Ratio(c.width, c.height);
-        EXPECT_NEAR(CardListManager::originalPosition.x, 2.8f * ratio, 1e-5f) << "from the uncapped ratio";
-        EXPECT_FLOAT_EQ(CardListManager::originalPosition.y, 5.0f);
-        EXPECT_NEAR(CardListManager::originalPosition.z, c.z, 1e-5f);
+        EXPECT_NEAR(PlayState::values.originalPosition.x, 2.8f * ratio, 1e-5f) << "from the uncapped ratio";
+        EXPECT_FLOAT_EQ(PlayState::values.originalPosition.y, 5.0f);
+        EXPECT_NEAR(PlayState::values.originalPosition.z, c.z, 1e-5f);
         EXPECT_FLOAT_EQ(tray.RatioScale(), std::min(ratio, 1.0f));
         EXPECT_TRUE(tray.DragableObjects().empty());
     }
@@ -134,13 +134,13 @@ TEST_F(CardListManagerTest, AFlightPausesAboveTheTrayAndLandsInItsSlotBeforeItCo
     CardListManager& tray = MakeTray();
     DragableObject& first = Spawn(0, {1.0f, 2.6f, 0.0f});
     DragableObject& second = Spawn(1, {-1.0f, 2.6f, 0.0f});
-    Vector3 origin = CardListManager::originalPosition;
+    Vector3 origin = PlayState::values.originalPosition;
 
-    GameManager::numPlayingEffect = 1;
+    PlayState::values.numPlayingEffect = 1;
     tray.Add(&first);
     EXPECT_FALSE(CastsShadows(first));
     harness_.StepSeconds(0.1);
-    GameManager::numPlayingEffect += 1;
+    PlayState::values.numPlayingEffect += 1;
     tray.Add(&second);
     ASSERT_EQ(tray.DragableObjects(), (std::vector<DragableObject*>{&first, &second}));
 
@@ -174,7 +174,7 @@ TEST_F(CardListManagerTest, GoingHomeEmptiesTheTrayAtOnceAndSilently) {
     CardListManager& tray = MakeTray();
     std::vector<DragableObject*> pieces = Landed(tray, 3);
     DragableObject& flying = Spawn(2, {0.0f, 2.6f, 0.0f});
-    GameManager::numPlayingEffect = 1;
+    PlayState::values.numPlayingEffect = 1;
     tray.Add(&flying);
     harness_.Step();
     Vector3 cutShort = flying.GetTransform().Position();

@@ -138,7 +138,7 @@ TEST_F(DragableObjectTest, ASpawnedObjectFliesInFromBelowTheScreenAndIsReleasedO
         EXPECT_EQ(haptics_.played, std::vector<sdk::HapticPattern>(static_cast<std::size_t>(c.lightImpulses),
                                                                      sdk::HapticPattern::LightImpact));
 
-        const Vector3 landing = GameManager::lastRandomPos;
+        const Vector3 landing = PlayState::values.lastRandomPos;
         const float height = 0.0156f * static_cast<float>(c.idx);
         const Vector3 start = object.GetTransform().Position();
         EXPECT_NEAR(start.z, landing.z - 20.0f, EPS);
@@ -176,13 +176,13 @@ TEST_F(DragableObjectTest, ALandingPointIsRedrawnOnlyWhenItWouldMakeAThirdInOneS
         test::LogCapture log;
         int nearLanding = 0;
         for (int i = 0; i < 40; ++i) {
-            GameManager::lastRandomPos = Vector3::Zero();
-            GameManager::lastRandomPos2 = c.beforeLast;
+            PlayState::values.lastRandomPos = Vector3::Zero();
+            PlayState::values.lastRandomPos2 = c.beforeLast;
             DragableObject& object = rig_.NewObject();
             object.InitStep1(0);
             object.InitStep2(Vector3::Zero(), true, false, i, false);
-            const Vector3 landing = GameManager::lastRandomPos;
-            EXPECT_EQ(GameManager::lastRandomPos2, Vector3::Zero());
+            const Vector3 landing = PlayState::values.lastRandomPos;
+            EXPECT_EQ(PlayState::values.lastRandomPos2, Vector3::Zero());
             if (DistanceXZ(landing, Vector3::Zero()) < 2.0f) ++nearLanding;
             engine::DestroyImmediate(object.GetGameObject());
         }
@@ -365,12 +365,12 @@ TEST_F(DragableObjectTest, SuccessivePushesAlternateBetweenTheStrongAndTheWeakPh
     for (int push = 0; push < 6; ++push) {
         const bool strong = push % 2 == 0;
         SCOPED_TRACE("push " + std::to_string(push));
-        EXPECT_EQ(DragableObject::IsPositive, !strong);
+        EXPECT_EQ(PlayState::values.IsPositive, !strong);
         body.SetPosition({0.0f, 3.0f, 0.0f});
         body.SetVelocity(Vector3::Zero());
         object.ForceMove();
-        EXPECT_EQ(DragableObject::IsPositive, strong);
-        EXPECT_EQ(DragableObject::IsPositive2, strong);
+        EXPECT_EQ(PlayState::values.IsPositive, strong);
+        EXPECT_EQ(PlayState::values.IsPositive2, strong);
         ASSERT_TRUE(rig_.Harness().RunUntil([&] { return body.Velocity().Magnitude() > 0.0f; }, 0.1));
         const Vector3 force = body.Velocity() * (body.Mass() / engine::Time::FixedDeltaTime());
         const float sideMin = strong ? 250.0f : 150.0f;

@@ -110,7 +110,7 @@ TEST(GameLogicControllerTest, MatchedTripleMeetsAboveItsMiddleAndReturnsToThePoo
     for (const bool collection : {true, false}) {
         SCOPED_TRACE(collection ? "tray collection on" : "tray collection off");
         PlayAreaRig rig;
-        FirebaseRemoteConfigMgr::enableCollection = collection;
+        FirebaseRemoteConfigMgr::values.enableCollection = collection;
         const Triples triples = rig.PlaceTriples(3);
         rig.Ready(3);
         for (DragableObject* object : triples[1]) rig.Tap(*object);
@@ -231,8 +231,8 @@ TEST(GameLogicControllerTest, KindsFollowTheStartIndexAndPendingKindsLead) {
 
 TEST(GameLogicControllerTest, RepeatedKindsKeepWholeTriplesOfOneTemplate) {
     PlayAreaRig rig(RigOptions{.kinds = 40});
-    FirebaseRemoteConfigMgr::enableRepeatObject = true;
-    FirebaseRemoteConfigMgr::loopObjectInLevel = 3;
+    FirebaseRemoteConfigMgr::values.enableRepeatObject = true;
+    FirebaseRemoteConfigMgr::values.loopObjectInLevel = 3;
     // Level 200 repeats a kind one time in five.
     rig.Ready(200);
     constexpr int TRIPLES = 30;
@@ -289,8 +289,8 @@ TEST(GameLogicControllerTest, AdvertisementBreakNeedsEveryCondition) {
         if (c.adsRemoved) GameData::OnRemoveAds();
         const Triples triples = rig.PlaceTriples(c.triples);
         rig.Ready(5, c.clockSeconds);
-        VUzizuzezo::Ads::AdsLimiter::TimerForNextAdBreak = c.adBreakTimer;
-        VUzizuzezo::Ads::AdsLimiter::TimerForNextInterTime = 100.0f;
+        VUzizuzezo::Ads::AdsLimiter::values.TimerForNextAdBreak = c.adBreakTimer;
+        VUzizuzezo::Ads::AdsLimiter::values.TimerForNextInterTime = 100.0f;
 
         rig.selection->ChosenObjects() = triples[0];
         rig.selection->StartCoroutine(rig.selection->MatchObjects(false));

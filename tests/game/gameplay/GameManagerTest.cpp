@@ -18,6 +18,7 @@
 #include "game/gameplay/PlayAreaRig.h"
 #include "game/levels/NewPackController.h"
 #include "game/screens/GameState.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/RecordingAnalytics.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST(GameManagerTest, ClearRecordsTheLevelAndAdvancesTheProfile) {
     PlayAreaRig rig;
     AnalyticsRig analytics;
     std::vector<int> posted;
-    GameManager::PostTotalLevel = [&posted](int total) { posted.push_back(total); };
+    PlatformServices::values.PostTotalLevel = [&posted](int total) { posted.push_back(total); };
     GameData::SetCurrentLevel(3);
     rig.level->currentLevel = 3;
     rig.level->SetObjectCount(26);
@@ -179,9 +180,9 @@ TEST(GameManagerTest, EachFrameGatesTheAdBreakTimer) {
         rig.Ready(c.level);
         rig.level->SetDisableTouch(c.touchBlocked);
         rig.selection->SetIsSpawning(c.spawning);
-        VUzizuzezo::Ads::AdsLimiter::IsAdBreakTimerRunning = c.runningBefore;
+        VUzizuzezo::Ads::AdsLimiter::values.IsAdBreakTimerRunning = c.runningBefore;
         rig.Step();
-        EXPECT_EQ(VUzizuzezo::Ads::AdsLimiter::IsAdBreakTimerRunning, c.runningAfter);
+        EXPECT_EQ(VUzizuzezo::Ads::AdsLimiter::values.IsAdBreakTimerRunning, c.runningAfter);
     }
 }
 
@@ -267,13 +268,13 @@ TEST(GameManagerTest, ComingBackShowsTheAppOpenAdOnlyWhenTheSessionFlagAllows) {
     for (const bool flag : {true, false}) {
         SCOPED_TRACE(flag ? "flag set" : "flag cleared by a flow that left the app");
         PlayAreaRig rig;
-        VUzizuzezo::Ads::SessionFlag::Enable = flag;
+        VUzizuzezo::Ads::SessionFlag::values.Enable = flag;
         const int sessions = GameData::GetSessions();
         rig.Harness().SetApplicationPaused(true);
         rig.Harness().SetApplicationPaused(false);
         EXPECT_EQ(GameData::GetSessions(), sessions + (flag ? 1 : 0));
         if (!flag) {
-            EXPECT_TRUE(VUzizuzezo::Ads::SessionFlag::Enable) << "the next return may show it";
+            EXPECT_TRUE(VUzizuzezo::Ads::SessionFlag::values.Enable) << "the next return may show it";
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/GameManager.h"
+#include "game/scenes/SettableValues.h"
 
 namespace piecekit {
 
@@ -43,7 +44,7 @@ inline std::shared_ptr<engine::Prefab> CubeTemplate(const std::string& name) {
 class PieceScene : public ::testing::Test {
 protected:
     PieceScene() {
-        GameManager::numPlayingEffect = 0;
+        SettableValues::ResetAll();
         AudioSystem::instance.sfxs.clear();
     }
 

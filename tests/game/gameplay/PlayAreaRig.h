@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +30,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/IAdsAdapter.h"
-#include "game/ads/RemoveAdChecker.h"
-#include "game/ads/SessionFlag.h"
 #include "game/data/SaveGameManager.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/DragableObject.h"
@@ -47,9 +43,9 @@
 #include "game/scenes/LevelScreenLinks.h"
 #include "game/screens/GameState.h"
 #include "game/screens/StateGame.h"
+#include "game/scenes/SettableValues.h"
 #include "game/screens/StateManager.h"
-#include "game/services/FirebaseRemoteConfigMgr.h"
-#include "game/services/GameEventLog.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/RecordingAnalytics.h"
 
 namespace playarea {
@@ -59,24 +55,6 @@ constexpr float CAMERA_HEIGHT = 12.0f;
 // Objects are unit cubes resting on the floor.
 constexpr float OBJECT_Y = 0.5f;
 
-// Values every test starts from and leaves behind: the gameplay statics, the ad pacing and the
-// hooks the level controller installs.
-inline void ResetGameStatics() {
-    FirebaseRemoteConfigMgr::ResetToDefaults();
-    VUzizuzezo::Ads::AdsLimiter::Reset();
-    VUzizuzezo::Ads::RemoveAdChecker::OnRemoveAd = nullptr;
-    VUzizuzezo::Ads::RemoveAdChecker::IsRemovedAd = nullptr;
-    VUzizuzezo::Ads::AdsManager::EventPauseGameOnBackground = nullptr;
-    VUzizuzezo::Ads::AdsManager::EventResumeGame = nullptr;
-    VUzizuzezo::Ads::AdsManager::AdapterFactory = nullptr;
-    VUzizuzezo::Ads::SessionFlag::Enable = true;
-    GameManager::numPlayingEffect = 0;
-    const float far = -std::numeric_limits<float>::infinity();
-    GameManager::lastRandomPos = {far, far, far};
-    GameManager::lastRandomPos2 = {far, far, far};
-    GameManager::PostTotalLevel = nullptr;
-    GameEventLog::IsNetworkReachable = [] { return true; };
-}
 
 // An ad network whose interstitial is always ready and never shows.
 class ReadyAdNetwork final : public VUzizuzezo::Ads::IAdsAdapter {
@@ -101,9 +79,13 @@ struct RigOptions {
 class PlayAreaRig {
 public:
     explicit PlayAreaRig(RigOptions options = {}) : wasDiagnostic_(engine::Log::IsDiagnosticEnabled()) {
-        ResetGameStatics();
+        // Like a game scene: what the test installed before the rig (as the app would before the
+        // scene) is kept. The rig's device is online unless the test says otherwise.
+        SettableValues::ResetForGameScene();
+        auto& reachable = PlatformServices::values.IsNetworkReachable;
+        if (!reachable) reachable = [] { return true; };
         if (options.adNetwork) {
-            VUzizuzezo::Ads::AdsManager::AdapterFactory = [](engine::GameObject&) {
+            VUzizuzezo::Ads::AdsManager::values.AdapterFactory = [](engine::GameObject&) {
                 return std::unique_ptr<VUzizuzezo::Ads::IAdsAdapter>(std::make_unique<ReadyAdNetwork>());
             };
         }
@@ -132,8 +114,8 @@ public:
 
     ~PlayAreaRig() {
         VUzizuzezo::SaveGameManager::instance().UnregisterAll();
-        ResetGameStatics();
-        GameEventLog::IsNetworkReachable = nullptr;
+        // The next test starts from a fresh run.
+        SettableValues::ResetAll();
         engine::Log::SetDiagnosticEnabled(wasDiagnostic_);
     }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaPanel.h"
 #include "game/gameplay/WalledFloorRig.h"
+#include "game/services/FirebaseRemoteConfigMgr.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(WallManagerTest, TheTopWallLeavesRoomForTheTrayOnlyWhileTheTrayIsOn) {
     const float ratio = rig.walls->RatioScale();
     ASSERT_LT(ratio, 1.0f);
     EXPECT_NEAR(rig.walls->TopLimit(), safeTop - 0.1f / ratio, EPS);
-    FirebaseRemoteConfigMgr::enableCollection = false;
+    FirebaseRemoteConfigMgr::values.enableCollection = false;
     EXPECT_NEAR(rig.walls->TopLimit(), safeTop + 1.0f, EPS);
     rig.walls->UpdateBoundsObject();
     EXPECT_NEAR(rig.walls->TopBoundary->Position().z, safeTop + 1.0f, EPS);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -26,7 +25,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/WallManager.h"
 #include "game/scenes/GameSceneLayout.h"
-#include "game/services/FirebaseRemoteConfigMgr.h"
+#include "game/scenes/SettableValues.h"
 
 namespace walled {
 
@@ -44,19 +43,10 @@ inline float HalfVisibleWidth() {
            static_cast<float>(engine::Screen::Height());
 }
 
-// Restores the statics the tests touch.
-inline void ResetStatics() {
-    FirebaseRemoteConfigMgr::ResetToDefaults();
-    constexpr float FAR = -std::numeric_limits<float>::infinity();
-    GameManager::lastRandomPos = GameManager::lastRandomPos2 = engine::Vector3{FAR, FAR, FAR};
-    DragableObject::IsPositive = false;
-    DragableObject::IsPositive2 = false;
-}
-
 class WalledFloorRig {
 public:
     explicit WalledFloorRig(int screenWidth = 1080, int screenHeight = 1920) {
-        ResetStatics();
+        SettableValues::ResetAll();
         engine::Screen::SetSize(screenWidth, screenHeight);
         GameData::SetIsSound(true);
         MakeCamera();
@@ -82,7 +72,7 @@ public:
 
     ~WalledFloorRig() {
         engine::Screen::SetSize(1080, 1920);
-        ResetStatics();
+        SettableValues::ResetAll();
     }
 
     WalledFloorRig(const WalledFloorRig&) = delete;

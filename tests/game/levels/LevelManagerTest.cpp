@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/ICustomLevel.h"
+#include "game/scenes/SettableValues.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 
 namespace {
@@ -47,11 +48,11 @@ private:
 
 class LevelManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { FirebaseRemoteConfigMgr::ResetToDefaults(); }
+    void TearDown() override { SettableValues::ResetAll(); }
 
     FakeCustomLevel& InstallRules(int rootCount, int rootTime) {
         auto root = std::make_shared<FakeCustomLevel>(rootCount, rootTime);
-        FirebaseRemoteConfigMgr::CustomLevelData = root;
+        FirebaseRemoteConfigMgr::values.CustomLevelData = root;
         return *root;
     }
 };

@@ -18,44 +18,44 @@ public:
 };
 
 void ExpectDefaults() {
-    EXPECT_TRUE(Remote::enableCollection);
-    EXPECT_EQ(Remote::coinToContinue, 100);
-    EXPECT_TRUE(Remote::continueWithTwoOption);
-    EXPECT_EQ(Remote::eventOffer, "");
-    EXPECT_FLOAT_EQ(Remote::minTimeMatchObject, 2.0f);
-    EXPECT_EQ(Remote::repeatObject, "0,1");
-    EXPECT_FALSE(Remote::enableRepeatObject);
-    EXPECT_EQ(Remote::loopObjectInLevel, 1);
-    EXPECT_EQ(Remote::customLevel, "");
-    EXPECT_EQ(Remote::optionLimitVideoContinue, 0);
-    EXPECT_EQ(Remote::MatchPassData, "");
-    EXPECT_FALSE(Remote::EnableDecor);
-    EXPECT_FALSE(Remote::isFinish);
-    EXPECT_EQ(Remote::CustomLevelData, nullptr);
-    EXPECT_FALSE(Remote::CustomLevelDataLoaded);
+    EXPECT_TRUE(Remote::values.enableCollection);
+    EXPECT_EQ(Remote::values.coinToContinue, 100);
+    EXPECT_TRUE(Remote::values.continueWithTwoOption);
+    EXPECT_EQ(Remote::values.eventOffer, "");
+    EXPECT_FLOAT_EQ(Remote::values.minTimeMatchObject, 2.0f);
+    EXPECT_EQ(Remote::values.repeatObject, "0,1");
+    EXPECT_FALSE(Remote::values.enableRepeatObject);
+    EXPECT_EQ(Remote::values.loopObjectInLevel, 1);
+    EXPECT_EQ(Remote::values.customLevel, "");
+    EXPECT_EQ(Remote::values.optionLimitVideoContinue, 0);
+    EXPECT_EQ(Remote::values.MatchPassData, "");
+    EXPECT_FALSE(Remote::values.EnableDecor);
+    EXPECT_FALSE(Remote::values.isFinish);
+    EXPECT_EQ(Remote::values.CustomLevelData, nullptr);
+    EXPECT_FALSE(Remote::values.CustomLevelDataLoaded);
 }
 
 TEST(RemoteLevelValuesTest, ResetRestoresEveryDefaultAfterARead) {
-    Remote::ResetToDefaults();
+    Remote::ResetValues();
     ExpectDefaults();
 
-    Remote::enableCollection = false;
-    Remote::coinToContinue = 7;
-    Remote::continueWithTwoOption = false;
-    Remote::eventOffer = "12/31/2030,x";
-    Remote::minTimeMatchObject = 0.5f;
-    Remote::repeatObject = "1,3";
-    Remote::enableRepeatObject = true;
-    Remote::loopObjectInLevel = 3;
-    Remote::customLevel = "{}";
-    Remote::optionLimitVideoContinue = 2;
-    Remote::MatchPassData = "{}";
-    Remote::EnableDecor = true;
-    Remote::isFinish = true;
-    Remote::CustomLevelData = std::make_shared<NoRules>();
-    Remote::CustomLevelDataLoaded = true;
+    Remote::values.enableCollection = false;
+    Remote::values.coinToContinue = 7;
+    Remote::values.continueWithTwoOption = false;
+    Remote::values.eventOffer = "12/31/2030,x";
+    Remote::values.minTimeMatchObject = 0.5f;
+    Remote::values.repeatObject = "1,3";
+    Remote::values.enableRepeatObject = true;
+    Remote::values.loopObjectInLevel = 3;
+    Remote::values.customLevel = "{}";
+    Remote::values.optionLimitVideoContinue = 2;
+    Remote::values.MatchPassData = "{}";
+    Remote::values.EnableDecor = true;
+    Remote::values.isFinish = true;
+    Remote::values.CustomLevelData = std::make_shared<NoRules>();
+    Remote::values.CustomLevelDataLoaded = true;
 
-    Remote::ResetToDefaults();
+    Remote::ResetValues();
     ExpectDefaults();
 }
 

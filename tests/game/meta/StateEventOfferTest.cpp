@@ -34,7 +34,7 @@ bool Shown(const engine::GameObject* object) { return object && object->ActiveSe
 
 class StateEventOfferTest : public ::testing::Test {
 protected:
-    static void SetEvent(const std::string& text) { FirebaseRemoteConfigMgr::eventOffer = text; }
+    static void SetEvent(const std::string& text) { FirebaseRemoteConfigMgr::values.eventOffer = text; }
 
     screenrig::ScreenRig rig{{&ScreenBuilders::AddShopAndOffers}};
     Event& popup = rig.Popup<Event>("StateEventOffer");

@@ -52,6 +52,7 @@
 #include "game/gameplay/WallManager.h"
 #include "game/levels/Constant.h"
 #include "game/levels/LevelManager.h"
+#include "game/scenes/SettableValues.h"
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
 #include "support/LogCapture.h"
@@ -85,7 +86,7 @@ std::shared_ptr<engine::Prefab> Kind(const std::string& name) {
 class GameSceneRig : public ::testing::Test {
 protected:
     GameSceneRig() {
-        GameManager::numPlayingEffect = 0;
+        SettableValues::ResetAll();
         for (const char* name : {"cup", "pen", "hat"}) {
             engine_.Resources().Add<engine::Prefab>(std::string("Packs/Default/") + name, Kind(name));
             engine_.Resources().Add<engine::Prefab>(std::string("Tutorial/") + name, Kind(name));

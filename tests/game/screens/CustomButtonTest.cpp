@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "game/scenes/SettableValues.h"
 #include "game/screens/ButtonStage.h"
 #include "support/LogCapture.h"
 
@@ -20,16 +21,13 @@ protected:
     CustomButtonTest()
         : button_(stage_.Add<CustomButton>("Pass")), face_(stage_.Child(button_.GetGameObject(), "Face")) {
         button_.graphic = &face_;
-        CustomButton::OnPlaySoundButton = [this] { calls_.push_back("sound"); };
-        CustomButton::OnPlaySoundButtonDisable = [this] { calls_.push_back("refused"); };
-        CustomButton::OnVibrate = [this] { calls_.push_back("vibrate"); };
+        SettableValues::ResetAll();
+        CustomButton::values.OnPlaySoundButton = [this] { calls_.push_back("sound"); };
+        CustomButton::values.OnPlaySoundButtonDisable = [this] { calls_.push_back("refused"); };
+        CustomButton::values.OnVibrate = [this] { calls_.push_back("vibrate"); };
         stage_.Step();
     }
-    ~CustomButtonTest() override {
-        CustomButton::OnPlaySoundButton = nullptr;
-        CustomButton::OnPlaySoundButtonDisable = nullptr;
-        CustomButton::OnVibrate = nullptr;
-    }
+    ~CustomButtonTest() override { SettableValues::ResetAll(); }
 
     float FaceY() const { return face_.GetRectTransform().AnchoredPosition().y; }
 

@@ -69,7 +69,7 @@ private:
 inline FakeAdNetwork& InstallFakeAdNetwork() {
     using VUzizuzezo::Ads::AdsManager;
     FakeAdNetwork* made = nullptr;
-    AdsManager::AdapterFactory = [&made](engine::GameObject&) {
+    AdsManager::values.AdapterFactory = [&made](engine::GameObject&) {
         auto network = std::make_unique<FakeAdNetwork>();
         made = network.get();
         return std::unique_ptr<VUzizuzezo::Ads::IAdsAdapter>(std::move(network));
@@ -79,7 +79,7 @@ inline FakeAdNetwork& InstallFakeAdNetwork() {
     AdsManager& ads = *AdsManager::I();
     ads.RegisterSaveData();
     ads.Init();
-    AdsManager::AdapterFactory = nullptr;
+    AdsManager::values.AdapterFactory = nullptr;
     if (!made) throw std::logic_error("the ads controller did not start its adapter");
     return *made;
 }

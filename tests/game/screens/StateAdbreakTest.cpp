@@ -53,8 +53,8 @@ TEST_F(StateAdbreakInLevelTest, ABreakDuringALevelGivesTouchesBackWhenItEnds) {
     playarea::PlayAreaRig& play = rig_.play;
     const auto triples = play.PlaceTriples(4);
     play.Ready(5, 100.0f);
-    VUzizuzezo::Ads::AdsLimiter::TimerForNextAdBreak = 200.0f;
-    VUzizuzezo::Ads::AdsLimiter::TimerForNextInterTime = 200.0f;
+    VUzizuzezo::Ads::AdsLimiter::values.TimerForNextAdBreak = 200.0f;
+    VUzizuzezo::Ads::AdsLimiter::values.TimerForNextInterTime = 200.0f;
 
     play.selection->ChosenObjects() = triples[0];
     play.selection->StartCoroutine(play.selection->MatchObjects(false));

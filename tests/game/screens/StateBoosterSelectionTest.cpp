@@ -28,7 +28,7 @@ protected:
     // Lets the next interstitial request through the pacing.
     static void AllowInterstitial() {
         using VUzizuzezo::Ads::AdsLimiter;
-        AdsLimiter::TimerForNextInterTime = AdsLimiter::AdInterTime + 1.0f;
+        AdsLimiter::values.TimerForNextInterTime = AdsLimiter::values.AdInterTime + 1.0f;
     }
     bool Sent(const std::string& name) {
         const std::vector<std::string> events = rig.Events();

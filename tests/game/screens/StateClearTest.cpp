@@ -225,7 +225,9 @@ protected:
         rig_.play.PlaceTriples(2);
     }
 
-    void AllowInterstitial(bool allowed) { AdsLimiter::TimerForNextInterTime = allowed ? AdsLimiter::AdInterTime : 0.0f; }
+    void AllowInterstitial(bool allowed) {
+        AdsLimiter::values.TimerForNextInterTime = allowed ? AdsLimiter::values.AdInterTime : 0.0f;
+    }
 
     void TapHome() {
         rig_.Open("Clear");
@@ -260,7 +262,7 @@ TEST_F(StateClearHomeTest, LaterLevelsShowTheWinHomeInterstitialFirst) {
     TapHome();
     rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     ASSERT_EQ(network_->interstitialsShown, 1);
-    EXPECT_EQ(VUzizuzezo::Ads::AdsManager::LastLocationShowAds, StateClear::HOME_AD_REASON);
+    EXPECT_EQ(VUzizuzezo::Ads::AdsManager::values.LastLocationShowAds, StateClear::HOME_AD_REASON);
     EXPECT_EQ(rig_.Top(), "Clear") << "home waits for the advertisement";
     EXPECT_EQ(rig_.State(), "Game");
 

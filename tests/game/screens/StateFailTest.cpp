@@ -43,7 +43,7 @@ TEST_F(StateFailTest, HomeGoesStraightHomeWhenNoInterstitialMayShow) {
 
 TEST_F(StateFailTest, HomeWaitsForTheInterstitialToEnd) {
     boosterrig::ManualAdNetwork& ads = rig.InstallAds();
-    VUzizuzezo::Ads::AdsLimiter::TimerForNextInterTime = VUzizuzezo::Ads::AdsLimiter::AdInterTime + 1.0f;
+    VUzizuzezo::Ads::AdsLimiter::values.TimerForNextInterTime = VUzizuzezo::Ads::AdsLimiter::values.AdInterTime + 1.0f;
     rig.Tap(FAIL, "ButtonHome");
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
     ASSERT_EQ(ads.interstitials, 1);

@@ -165,7 +165,7 @@ TEST_P(StateGamePauseTest, ThePauseButtonAndTheBackKeyPauseOnlyARunningLevel) {
     rig_.AddPopup("Pause");
     Play(c.level);
     rig_.selection->SetIsSpawning(c.spawning);
-    GameManager::numPlayingEffect = c.playingEffects;
+    PlayState::values.numPlayingEffect = c.playingEffects;
     rig_.level->SetDisableTouch(c.touchBlocked);
     screen_->ButtonPause->Press();
     EXPECT_EQ(Opened("Pause"), c.opens);

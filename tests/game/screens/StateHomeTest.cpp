@@ -42,6 +42,7 @@
 #include "game/screens/UITheme.h"
 #include "game/screens/UIThemeParticle.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/RecordingAnalytics.h"
 
 namespace {
@@ -81,7 +82,7 @@ constexpr char EVENT_TOMORROW[] = "1/16/2026 1:00:00 PM,winter";
 constexpr char EVENT_UNREADABLE[] = "sometime soon,winter";
 template <const char* Offer>
 void WithEventOffer(ScreenSet&) {
-    FirebaseRemoteConfigMgr::eventOffer = Offer;
+    FirebaseRemoteConfigMgr::values.eventOffer = Offer;
 }
 
 bool Shown(const engine::Component* component) {
@@ -110,8 +111,6 @@ protected:
     StateHomeTest() : rig({&ScreenBuilders::AddHome, &AddStandIns}), home(rig.State<StateHome>("Home")) {}
 
     ~StateHomeTest() override {
-        StateHome::MoveTaskToBack = nullptr;
-        StateHome::ShowLeaderboardsUI = nullptr;
         StateBoosterSelection::IsFromHome = false;
         StateBoosterSelection::OpenWhenRestart = false;
         StateOpenChest::IsStarChest = false;
@@ -249,7 +248,7 @@ TEST_F(StateHomeTest, AutomaticPopupChoice) {
         if (c.piggyToday) TimeFromEventHelper::OnEventExecute(StateHome::AutoShowPiggyBank);
         PiggyBankController::Reset();
         PiggyBankController::IncreaseProgress(c.piggyContent);
-        FirebaseRemoteConfigMgr::eventOffer = c.eventRunning ? EVENT_TOMORROW : "";
+        FirebaseRemoteConfigMgr::values.eventOffer = c.eventRunning ? EVENT_TOMORROW : "";
         // Both bundles taken: no special offer exists.
         prefs::SetInt(StateShop::BEGINNER_KEY, c.specialHidden ? 1 : 0);
         if (c.specialHidden) {
@@ -532,10 +531,10 @@ TEST_F(StateHomeTest, EntryButtonsOpenTheirPopups) {
 
 TEST_F(StateHomeTest, LeaderboardLeavesTheAppWithoutTheReturnAdvert) {
     int shown = 0;
-    StateHome::ShowLeaderboardsUI = [&shown] { ++shown; };
-    VUzizuzezo::Ads::SessionFlag::Enable = true;
+    PlatformServices::values.ShowLeaderboardsUI = [&shown] { ++shown; };
+    VUzizuzezo::Ads::SessionFlag::values.Enable = true;
     home.OnLeaderboardClicked();
-    EXPECT_FALSE(VUzizuzezo::Ads::SessionFlag::Enable);
+    EXPECT_FALSE(VUzizuzezo::Ads::SessionFlag::values.Enable);
     EXPECT_EQ(shown, 1);
 }
 
@@ -581,7 +580,7 @@ TEST_F(StateHomeTest, DecorationSwitchShowsTheSeasonalThings) {
     ASSERT_FALSE(themes.empty());
     for (bool decor : {true, false}) {
         SCOPED_TRACE(decor);
-        FirebaseRemoteConfigMgr::EnableDecor = decor;
+        FirebaseRemoteConfigMgr::values.EnableDecor = decor;
         Enter(false);
         for (const UIThemeParticle* particle : particles) EXPECT_EQ(particle->GetGameObject().ActiveSelf(), decor);
         for (const LightAnimation* light : lights) EXPECT_EQ(light->GetGameObject().ActiveSelf(), decor);
@@ -597,7 +596,7 @@ TEST_F(StateHomeTest, DecorationSwitchShowsTheSeasonalThings) {
 
 TEST_F(StateHomeTest, BackKeySendsTheAppAwayOnlyFromAQuietHomeScreen) {
     int sent = 0;
-    StateHome::MoveTaskToBack = [&sent] { ++sent; };
+    PlatformServices::values.MoveTaskToBack = [&sent] { ++sent; };
     rig.Back();
     EXPECT_EQ(sent, 1) << "quiet home screen";
 

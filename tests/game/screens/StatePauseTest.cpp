@@ -57,8 +57,8 @@ protected:
         rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     }
     void AllowInterstitial(bool allowed) {
-        AdsLimiter::TimerForNextInterTime = allowed ? AdsLimiter::AdInterTime : 0.0f;
-        AdsManager::LastLocationShowAds.clear();
+        AdsLimiter::values.TimerForNextInterTime = allowed ? AdsLimiter::values.AdInterTime : 0.0f;
+        AdsManager::values.LastLocationShowAds.clear();
     }
     void Tap(const std::string& button) {
         rig_.Tap(ButtonNamed(*pause_, button));
@@ -91,7 +91,7 @@ TEST_F(StatePauseTest, ContinuingResumesTheLevelAndTheComboWithOrWithoutAnAd) {
         EXPECT_EQ(rig_.State(), "Game");
         EXPECT_FALSE(rig_.play.level->DisableTouch());
         EXPECT_TRUE(combo_.IsPlaying());
-        EXPECT_EQ(AdsManager::LastLocationShowAds, c.adAllowed ? "PauseClose" : "");
+        EXPECT_EQ(AdsManager::values.LastLocationShowAds, c.adAllowed ? "PauseClose" : "");
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(StatePauseTest, HomeLeavesTheLevelWithOrWithoutAnAd) {
         EXPECT_EQ(rig_.Top(), "");
         EXPECT_EQ(rig_.State(), "Home");
         EXPECT_TRUE(rig_.play.selection->DragableObjects().empty());
-        EXPECT_EQ(AdsManager::LastLocationShowAds, adAllowed ? "PauseHome" : "");
+        EXPECT_EQ(AdsManager::values.LastLocationShowAds, adAllowed ? "PauseHome" : "");
     }
 }
 

@@ -16,8 +16,10 @@
 #include "game/ads/SessionFlag.h"
 #include "game/data/GameData.h"
 #include "game/levels/Constant.h"
+#include "game/scenes/SettableValues.h"
 #include "game/screens/ScreenRig.h"
 #include "game/screens/ToggleButton.h"
+#include "game/services/PlatformServices.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -38,10 +40,7 @@ bool Logged(const test::LogCapture& log, const std::string& part) {
 
 class StateSettingTest : public ::testing::Test {
 protected:
-    ~StateSettingTest() override {
-        StateSetting::_pseudoId.clear();
-        StateSetting::RequestAnalyticsInstanceId = nullptr;
-    }
+    ~StateSettingTest() override { SettableValues::ResetAll(); }
 
     StateSetting& Open(screenrig::ScreenRig& rig) {
         rig.Open("Setting");
@@ -64,7 +63,7 @@ TEST_F(StateSettingTest, CopyBeforeTheIdIsKnownDoesNothing) {
 }
 
 TEST_F(StateSettingTest, CopyPutsTheWholeLineOnTheClipboardAndSaysSoForAWhile) {
-    StateSetting::_pseudoId = "f00dcafe";
+    PlatformServices::values._pseudoId = "f00dcafe";
     screenrig::ScreenRig rig({&ScreenBuilders::AddOptionPopups});
     StateSetting& setting = Open(rig);
     EXPECT_EQ(setting._textTapToCopy->GetText(), "TAP TO COPY");
@@ -79,15 +78,15 @@ TEST_F(StateSettingTest, CopyPutsTheWholeLineOnTheClipboardAndSaysSoForAWhile) {
 
 TEST_F(StateSettingTest, TheInstanceIdIsAskedBeforeTheFirstFrameAndKeptOnTheMainThread) {
     StateSetting::InstanceIdAnswer pending;
-    StateSetting::RequestAnalyticsInstanceId = [&pending](StateSetting::InstanceIdAnswer answer) {
+    PlatformServices::values.RequestAnalyticsInstanceId = [&pending](StateSetting::InstanceIdAnswer answer) {
         pending = std::move(answer);
     };
     screenrig::ScreenRig rig({&ScreenBuilders::AddOptionPopups});
     ASSERT_TRUE(pending);
     pending(std::string("a1b2"));
-    EXPECT_EQ(StateSetting::_pseudoId, "");
+    EXPECT_EQ(PlatformServices::values._pseudoId, "");
     rig.Step();
-    EXPECT_EQ(StateSetting::_pseudoId, "a1b2");
+    EXPECT_EQ(PlatformServices::values._pseudoId, "a1b2");
     EXPECT_EQ(Open(rig)._textPlayerID->GetText(), "User ID: a1b2");
 
     test::LogCapture log;
@@ -95,7 +94,7 @@ TEST_F(StateSettingTest, TheInstanceIdIsAskedBeforeTheFirstFrameAndKeptOnTheMain
     pending(std::nullopt);
     rig.Step();
     EXPECT_TRUE(Logged(log, "GetAnalyticsInstanceIdAsync failed"));
-    EXPECT_EQ(StateSetting::_pseudoId, "a1b2");
+    EXPECT_EQ(PlatformServices::values._pseudoId, "a1b2");
 }
 
 TEST_F(StateSettingTest, TheLinksOpenTheMailTheStoreAndTheOtherGames) {
@@ -116,7 +115,7 @@ TEST_F(StateSettingTest, TheLeaderboardKeepsTheAppOpenAdAway) {
     screenrig::ScreenRig rig({&ScreenBuilders::AddOptionPopups});
     Open(rig);
     Tap(rig, "ButtonLeaderboard");
-    EXPECT_FALSE(VUzizuzezo::Ads::SessionFlag::Enable);
+    EXPECT_FALSE(VUzizuzezo::Ads::SessionFlag::values.Enable);
 }
 
 TEST_F(StateSettingTest, TheSwitchesFlipTheirSettings) {

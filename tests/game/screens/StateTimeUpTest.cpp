@@ -58,7 +58,7 @@ class StateTimeUpLayoutTest : public StateTimeUpTest, public ::testing::WithPara
 
 TEST_P(StateTimeUpLayoutTest, ChoosesTheLayoutByTheRemoteOptionAndTheDailyFreeContinue) {
     const LayoutCase& layout = GetParam();
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = layout.option;
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = layout.option;
     if (layout.freeContinueToday) TimeFromEventHelper::OnEventExecute(StateTimeUp::FREE_CONTINUE);
     Open();
     StateTimeUp& popup = Popup();
@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Options, StateTimeUpLayoutTest,
                          });
 
 TEST_F(StateTimeUpTest, FreeLayoutOffersTheCoinContinueOnlyWithTwoOptions) {
-    FirebaseRemoteConfigMgr::continueWithTwoOption = false;
+    FirebaseRemoteConfigMgr::values.continueWithTwoOption = false;
     Open();
     EXPECT_FALSE(Popup().ButtonCoinContinueFreePart->ActiveSelf());
     rig.screens.Screens().ExitPopUp();
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
-    FirebaseRemoteConfigMgr::continueWithTwoOption = true;
+    FirebaseRemoteConfigMgr::values.continueWithTwoOption = true;
     Open();
     EXPECT_TRUE(Popup().ButtonCoinContinueFreePart->ActiveSelf());
 }
@@ -131,24 +131,24 @@ TEST_F(StateTimeUpTest, UnrewardedContinueLosesTheLevel) {
 }
 
 TEST_F(StateTimeUpTest, AdvertisementButtonsCannotBeTappedWithoutAnAdvertisement) {
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 2;
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;
     Open();
     EXPECT_FALSE(Popup().VideoReward->IsInteractable());
     rig.screens.Screens().ExitPopUp();
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 1;
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 1;
     Open();
     EXPECT_FALSE(Popup().VideoContinue->IsInteractable());
 }
 
 TEST_F(StateTimeUpTest, CoinsExactlyThePriceContinueAndLeaveNothing) {
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 2;
-    GameData::IncreaseGem(FirebaseRemoteConfigMgr::coinToContinue);
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;
+    GameData::IncreaseGem(FirebaseRemoteConfigMgr::values.coinToContinue);
     rig.screens.play.level->SetDisableTouch(true);
     Open();
     rig.Tap(TIME_UP, "ButtonCoinContinue");
     EXPECT_EQ(GameData::GetGem(), 0);
-    EXPECT_EQ(GameData::GetSpendCredits(), FirebaseRemoteConfigMgr::coinToContinue);
+    EXPECT_EQ(GameData::GetSpendCredits(), FirebaseRemoteConfigMgr::values.coinToContinue);
     EXPECT_TRUE(Has(rig.Events(), "CoinContinue"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::CONTINUE_COUNT), 1);
     // The level goes on only once the balance has counted down.
@@ -161,18 +161,18 @@ TEST_F(StateTimeUpTest, CoinsExactlyThePriceContinueAndLeaveNothing) {
 }
 
 TEST_F(StateTimeUpTest, TooFewCoinsOpenTheCoinShopAndChargeNothing) {
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 2;
-    GameData::IncreaseGem(FirebaseRemoteConfigMgr::coinToContinue - 1);
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;
+    GameData::IncreaseGem(FirebaseRemoteConfigMgr::values.coinToContinue - 1);
     Open();
     rig.Tap(TIME_UP, "ButtonCoinContinue");
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.screens.Top(), "Shop");
     EXPECT_TRUE(rig.screens.IsOpen(TIME_UP));
-    EXPECT_EQ(GameData::GetGem(), FirebaseRemoteConfigMgr::coinToContinue - 1);
+    EXPECT_EQ(GameData::GetGem(), FirebaseRemoteConfigMgr::values.coinToContinue - 1);
 }
 
 TEST_F(StateTimeUpTest, CoinAdvertisementsStopAtTenADayAndComeBackTheNextDay) {
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 2;
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;
     boosterrig::ManualAdNetwork& ads = rig.InstallAds();
     // The coin shop's own keys: the daily count is one for both screens.
     engine::PlayerPrefs::SetInt(StateShop::VIDEO_COIN_COUNT, StateTimeUp::VIDEO_COIN_PER_DAY - 1);
@@ -292,9 +292,9 @@ TEST_F(StateTimeUpTest, OpeningsAreCountedAndTheFifthIsReported) {
 }
 
 TEST_F(StateTimeUpTest, ContinuesAreReportedAtEverySecond) {
-    FirebaseRemoteConfigMgr::optionLimitVideoContinue = 2;
+    FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;
     engine::PlayerPrefs::SetInt(StateTimeUp::CONTINUE_COUNT, 1);
-    GameData::IncreaseGem(FirebaseRemoteConfigMgr::coinToContinue * 2);
+    GameData::IncreaseGem(FirebaseRemoteConfigMgr::values.coinToContinue * 2);
     for (int round = 0; round < 2; ++round) {
         Open();
         rig.Tap(TIME_UP, "ButtonCoinContinue");

@@ -93,7 +93,7 @@ public:
         using VUzizuzezo::Ads::AdsManager;
         engine::DestroyImmediate(AdsManager::I()->GetGameObject());
         ManualAdNetwork* made = nullptr;
-        AdsManager::AdapterFactory = [&made](engine::GameObject&) {
+        AdsManager::values.AdapterFactory = [&made](engine::GameObject&) {
             auto network = std::make_unique<ManualAdNetwork>();
             made = network.get();
             return std::unique_ptr<VUzizuzezo::Ads::IAdsAdapter>(std::move(network));

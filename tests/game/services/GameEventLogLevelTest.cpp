@@ -7,7 +7,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/GameData.h"
+#include "game/scenes/SettableValues.h"
 #include "game/services/GameEventLog.h"
+#include "game/services/PlatformServices.h"
 #include "game/services/RecordingAnalytics.h"
 
 namespace {
@@ -19,7 +21,7 @@ using Trace = std::vector<std::string>;
 
 class GameEventLogLevelTest : public ::testing::Test {
 protected:
-    ~GameEventLogLevelTest() override { GameEventLog::IsNetworkReachable = nullptr; }
+    ~GameEventLogLevelTest() override { SettableValues::ResetAll(); }
 
     // Ordinary events are seen by both ordinary sinks; "second" is left out of traces.
     Trace Sent() const {
@@ -87,7 +89,7 @@ TEST_F(GameEventLogLevelTest, StartCarriesTheLevelIndex) {
 TEST_F(GameEventLogLevelTest, PlayIsTaggedByNetworkReachability) {
     for (const bool reachable : {true, false}) {
         rig_.events.clear();
-        GameEventLog::IsNetworkReachable = [reachable] { return reachable; };
+        PlatformServices::values.IsNetworkReachable = [reachable] { return reachable; };
         GameEventLog::CheckInternetAndTrack();
         EXPECT_EQ(Sent(), (Trace{reachable ? "first:PlayWithInternet" : "first:PlayWithoutInternet"}));
     }

@@ -1,0 +1,27 @@
+// The game's settable values and hooks that outlive any one object, held by a few owners, each
+// with one reset to a default-constructed struct:
+//   FirebaseRemoteConfigMgr::values  remote-config values
+//   AdsLimiter::values               ad rules and timers
+//   AdsManager::values, RemoveAdChecker::values, SessionFlag::values
+//                                    ad hooks, the ad network's maker and the app-open flag
+//   PlatformServices::values         platform and service hooks and answers
+//   CustomButton::values             the button hooks of the match pass library
+//   PlayState::values                per-run gameplay state
+// A game scene starts by resetting only what belongs to it (the last two). The others are
+// loaded or installed before the scene is built (the remote values in the loading scene, the
+// ad network and platform hooks by the app or a test) and are kept for the run; the level
+// controller sets its own ad rules and hooks over them when it wakes.
+//
+// Each owner declares `static Values values;` and defines it inline after its class, where the
+// struct's default member initialisers can be used.
+#pragma once
+
+class SettableValues {
+public:
+    SettableValues() = delete;
+
+    // What a game scene gathers or installs while it runs; the first step of building one.
+    static void ResetForGameScene();
+    // Every owner back to its defaults: a fresh run, and tests.
+    static void ResetAll();
+};
