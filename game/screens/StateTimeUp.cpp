@@ -95,6 +95,7 @@ int IncreaseCount(const char* key) {
 }  // namespace
 
 void StateTimeUp::OnEnter(bool isAnim) {
+    _continuePaid = false;
     HideNoThanks();
     if (_rtLoseStar) {
         engine::Tweens::KillTarget(_rtLoseStar->GetTransform());
@@ -184,6 +185,7 @@ void StateTimeUp::ShowCoinLayout() {
 }
 
 void StateTimeUp::OnVideoRewardClicked() {
+    if (_continuePaid) return;
     const engine::Ref<StateTimeUp> self(this);
     AdsManager::I()->ShowRewardVideo(
         [self](bool rewarded) {
@@ -206,11 +208,15 @@ void StateTimeUp::OnContinueVideoEnded(bool rewarded) {
 }
 
 void StateTimeUp::OnCoinClicked() {
+    // One continue a showing, and the popup closes once the balance has counted down.
+    if (_continuePaid) return;
     const int price = FirebaseRemoteConfigMgr::coinToContinue;
     if (GameData::GetGem() < price) {
         if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(COIN_SHOP);
         return;
     }
+    _continuePaid = true;
+    SetTakesTaps(false);
     GameData::IncreaseGem(-price, SPEND_ITEM);
     ::CoinPart::RecordSpending(SPEND_ITEM, price);
     VUzizuzezo::TrackingManager::I()->TrackEvent("CoinContinue");
