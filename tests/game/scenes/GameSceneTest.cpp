@@ -1,11 +1,13 @@
 // The game scene as built: the camera over the play area, the walls around the spawn and
 // rescue ranges, the references between its parts, the layers, the touch surface and the
-// HUD's place inside the safe area, and a level started straight away. Object kinds are a
-// few cubes standing in for the game's content.
+// HUD's place inside the safe area, a level started straight away, and the press feedback of
+// every button of every screen. Object kinds are a few cubes standing in for the game's
+// content.
 #include "game/scenes/GameScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -32,8 +34,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioSystem.h"
+#include "game/audio/VibrateManager.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/objects/ObjectKind.h"
 #include "game/data/GameData.h"
@@ -53,8 +56,6 @@
 #include "game/gameplay/WallManager.h"
 #include "game/levels/Constant.h"
 #include "game/levels/LevelManager.h"
-#include "game/audio/AudioSystem.h"
-#include "game/audio/VibrateManager.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/AdvancedButton.h"
 #include "game/screens/ButtonTapSound.h"
@@ -330,7 +331,7 @@ TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFra
     }
 }
 
-// The button's path below its screen, e.g. "Shop/Room/Panel/Close".
+// The button's path from its screen, e.g. "Game/SafeArea/TRButton/Back".
 std::string PathOf(const engine::Button& button) {
     std::string path = button.Name();
     for (const engine::Transform* t = button.GetTransform().Parent(); t; t = t->Parent()) {
@@ -357,6 +358,7 @@ TEST_F(GameSceneContentTest, EveryButtonOfEveryScreenGivesPressFeedback) {
     all.insert(all.end(), screens.popups.begin(), screens.popups.end());
     std::string silent;
     int buttons = 0;
+    // Hidden ones too: each shows in some state of its screen.
     for (const GameState* screen : all) {
         for (engine::Button* button : screen->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
             ++buttons;
