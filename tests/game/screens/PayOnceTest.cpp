@@ -22,6 +22,10 @@
 #include "game/screens/CoinPart.h"
 #include "game/screens/ScreenRig.h"
 #include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateShopFreeze.h"
+#include "game/screens/StateShopHint.h"
+#include "game/screens/StateShopMagnet.h"
+#include "game/screens/StateShopTime.h"
 #include "game/screens/StateTimeUp.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/services/RecordingAnalytics.h"
@@ -47,13 +51,16 @@ int ContinueCount() { return engine::PlayerPrefs::GetInt(StateTimeUp::CONTINUE_C
 
 std::vector<Sequence> Sequences() {
     const auto fixed = [](int price) { return [price] { return price; }; };
+    constexpr int PACK = StateShopBooster::PACK_QUANTITY;
     return {
         {TIME_UP, "ButtonCoinContinue", "ButtonNoThanks", [] { return FirebaseRemoteConfigMgr::coinToContinue; },
          &ContinueCount, 1, ""},
-        {"StateShopHint", "ButtonBuy", "Close", fixed(90), &GameData::GetHint, 3, ""},
-        {"StateShopFreeze", "ButtonBuy", "Close", fixed(90), &GameData::GetFreeze, 3, ""},
-        {"StateShopMagnet", "ButtonBuy", "Close", fixed(190), &GameData::GetMagnet, 3, "StateBoosterSelect"},
-        {"StateShopTime", "ButtonBuy", "Close", fixed(290), &GameData::GetTimeBooster, 3, "StateBoosterSelect"},
+        {"StateShopHint", "ButtonBuy", "Close", fixed(StateShopHint::hintPrice), &GameData::GetHint, PACK, ""},
+        {"StateShopFreeze", "ButtonBuy", "Close", fixed(StateShopFreeze::freezePrice), &GameData::GetFreeze, PACK, ""},
+        {"StateShopMagnet", "ButtonBuy", "Close", fixed(StateShopMagnet::magnetPrice), &GameData::GetMagnet, PACK,
+         "StateBoosterSelect"},
+        {"StateShopTime", "ButtonBuy", "Close", fixed(StateShopTime::timePrice), &GameData::GetTimeBooster, PACK,
+         "StateBoosterSelect"},
     };
 }
 
