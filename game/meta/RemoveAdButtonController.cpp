@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/core/GameObject.h"
+#include "game/ads/AdsManager.h"
 
 namespace {
 
@@ -12,19 +13,26 @@ void SetActive(std::initializer_list<engine::GameObject*> buttons, bool active) 
     }
 }
 
+// The no-ads buttons of the screen in front, unless the entitlement is already held.
+void ShowNoAds(std::initializer_list<engine::GameObject*> buttons) {
+    SetActive(buttons, !VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved());
+}
+
 }  // namespace
 
 void RemoveAdButtonController::EnterHome() {
-    SetActive({removeHome}, true);
+    ShowNoAds({removeHome});
     SetActive({removeShop, removeShopSpecial, removeSpecialState}, false);
 }
 
 void RemoveAdButtonController::OnOpenShop() {
-    SetActive({removeShop, removeShopSpecial, specialShop}, true);
+    ShowNoAds({removeShop, removeShopSpecial});
+    SetActive({specialShop}, true);
     SetActive({removeHome, removeSpecialState, specialSpecialState}, false);
 }
 
 void RemoveAdButtonController::OnOpenSpecialOffer() {
-    SetActive({removeSpecialState, specialSpecialState}, true);
+    ShowNoAds({removeSpecialState});
+    SetActive({specialSpecialState}, true);
     SetActive({removeHome, removeShop, removeShopSpecial, specialShop}, false);
 }

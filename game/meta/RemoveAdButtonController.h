@@ -1,4 +1,5 @@
-// Keeps only one of the no-ads offer buttons active: the one of the screen in front.
+// Keeps only one of the no-ads offer buttons active: the one of the screen in front, and none
+// once the no-ads entitlement is held (there is nothing left to sell).
 #pragma once
 
 #include "game/core/SingletonMono.h"

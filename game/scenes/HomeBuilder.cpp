@@ -258,6 +258,8 @@ void BuildCoinCounter(StateHome& home, RectTransform& safe) {
     if (engine::Transform* buy = rect.GetTransform().Find("Buy")) {
         if (auto* plus = buy->GetGameObject().GetComponent<engine::Button>()) {
             plus->onClick.AddListener([&home] { home.OnShopClicked(); });
+            // The plus takes its own presses, so it answers them itself.
+            PopupKit::BareFeedback(buy->GetGameObject());
         }
     }
 }

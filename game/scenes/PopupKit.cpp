@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -89,7 +90,7 @@ engine::Button* PopupKit::WireClose(RectTransform& popup, std::function<void()> 
 }
 
 void PopupKit::HideClose(RectTransform& popup) {
-    if (engine::Transform* close = popup.GetTransform().Find("Close")) close->GetGameObject().SetActive(false);
+    if (engine::Transform* close = popup.GetTransform().Find("Close")) engine::Destroy(close->GetGameObject());
 }
 
 engine::Text& PopupKit::Message(RectTransform& rect, const std::string& text, float size) {

@@ -83,7 +83,7 @@ public:
     static engine::Button* Close(engine::RectTransform& popup);
     // The close cross with its press feedback and `onClick`.
     static engine::Button* WireClose(engine::RectTransform& popup, std::function<void()> onClick);
-    // For popups that cannot be dismissed.
+    // Takes the cross away, for popups that cannot be dismissed.
     static void HideClose(engine::RectTransform& popup);
 
     // Body text of a popup: dark ink, lines a little apart.

@@ -13,19 +13,15 @@
 #include "game/screens/StateGame.h"
 #include "game/screens/StateManager.h"
 
-namespace {
-
 using engine::RectTransform;
 using Layout = GameSceneLayout;
 
-engine::Image& AddShield(engine::Scene& scene) {
+engine::Image& ScreenSetBuilder::AddShield(engine::Scene& scene) {
     RectTransform& canvas = SceneUi::ScreenCanvas(scene, "Shield", Layout::SHIELD_SORTING);
     RectTransform& cover = SceneUi::Stretch(canvas.GetTransform(), "Cover");
     // Fully transparent; the state machine makes it a touch target while screens change.
     return SceneUi::Fill(cover, engine::Color::Clear());
 }
-
-}  // namespace
 
 StateManager& ScreenSetBuilder::Build(engine::Scene& scene, StateGame& game) {
     ScreenSet set{scene, game, {}, {}};

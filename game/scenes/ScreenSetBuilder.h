@@ -3,6 +3,7 @@
 #pragma once
 
 namespace engine {
+class Image;
 class Scene;
 }  // namespace engine
 
@@ -14,4 +15,7 @@ public:
     ScreenSetBuilder() = delete;
 
     static StateManager& Build(engine::Scene& scene, StateGame& game);
+    // The invisible cover above every screen that the state machine makes a touch target while
+    // screens change.
+    static engine::Image& AddShield(engine::Scene& scene);
 };

@@ -10,6 +10,10 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/ExtensionMethods.h"
 
+namespace {
+constexpr const char* TAP_COVER = "TapCover";
+}  // namespace
+
 void GameState::Init() {
     _canvas = GetComponent<engine::Canvas>();
     if (!moveablePanel) return;
@@ -63,6 +67,26 @@ void GameState::RestoreScale() {
     // An animated exit may have left the panel shrunk, or still be shrinking it.
     engine::Tweens::KillTarget(moveablePanel->GetTransform());
     moveablePanel->GetTransform().SetLocalScale(engine::Vector3::One());
+}
+
+void GameState::SetTakesTaps(bool takes) {
+    if (takes) {
+        if (_tapCover) _tapCover->GetGameObject().SetActive(false);
+        return;
+    }
+    if (!_tapCover) {
+        engine::RectTransform& rect = engine::RectTransform::Create(TAP_COVER, GetTransform());
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        auto& cover = rect.GetGameObject().AddComponent<engine::Image>();
+        cover.SetColor(engine::Color::Clear());
+        cover.SetRaycastTarget(true);
+        _tapCover = engine::Ref<engine::Image>(&cover);
+    }
+    engine::GameObject& cover = _tapCover->GetGameObject();
+    // Above whatever the screen has added since.
+    cover.GetTransform().SetAsLastSibling();
+    cover.SetActive(true);
 }
 
 void GameState::RestoreAnchors() {

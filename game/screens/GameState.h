@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -68,7 +69,15 @@ public:
     // start-up); null without one.
     engine::Canvas* ScreenCanvas() const;
 
+    // A screen that does not take taps lies under a clear cover that swallows them: neither its
+    // buttons nor what lies beneath answer, and its look does not change. The state machine
+    // stops the taps of a popup when it starts closing and lets them in when it opens; a popup
+    // that has committed to closing (a payment counting down) stops them itself.
+    void SetTakesTaps(bool takes);
+
 private:
     void RestoreAnchors();
     void RestoreScale();
+
+    engine::Ref<engine::Image> _tapCover;
 };

@@ -21,6 +21,7 @@
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/LightEffectNoLoop.h"
+#include "game/scenes/PopupKit.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
 
@@ -215,7 +216,7 @@ struct BoosterParts {
 BoosterParts BuildBooster(RectTransform& row, const std::string& name, const std::string& icon, float x) {
     RectTransform& rect = Pin(row, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {BOOSTER_SIDE, BOOSTER_SIDE});
     BoosterParts parts;
-    parts.button = &UiStyle::Button(rect, ButtonKind::Secondary, "");
+    parts.button = &PopupKit::Button(rect, ButtonKind::Secondary, "");
     RectTransform& face = SceneUi::FaceOf(rect);
     const Vector2 iconSize{BOOSTER_SIDE * 0.66f, BOOSTER_SIDE * 0.66f};
 
@@ -281,6 +282,7 @@ void BuildPauseButton(StateGame& screen, RectTransform& root) {
     auto& button = back.GetGameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&disc);
     button.onClick.AddListener([&screen] { screen.OnPauseClicked(); });
+    PopupKit::BareFeedback(back.GetGameObject());
     screen.ButtonPause = &button;
     screen.ImagePause = &image;
 }

@@ -157,6 +157,7 @@ engine::Coroutine StateManager::ILoadPopup(std::string name) {
     popup->GetGameObject().SetActive(true);
     RaiseAboveOpenPopups(popup, _showingPopups.size());
     SetCanvasEnabled(popup, true);
+    popup->SetTakesTaps(true);
     onScreenEntered.Invoke(name);
     popup->OnEnter(true);
     _showingPopups.push_back(popup);
@@ -172,6 +173,8 @@ engine::Coroutine StateManager::IExitPopUp() {
     }
     EnableShield();
     GameState* closing = _showingPopups.back();
+    // A tap on a popup on its way out would act on a screen that is going.
+    closing->SetTakesTaps(false);
     closing->OnExit(true);
     co_await engine::Wait(closing->durationOut);
     // The popup captured above, even when another one opened above it meanwhile.
@@ -188,6 +191,7 @@ engine::Coroutine StateManager::IExitPopUpAll() {
     EnableShield();
     GameState* top = _showingPopups.back();
     for (GameState* popup : _showingPopups) {
+        popup->SetTakesTaps(false);
         if (popup != top) SetCanvasEnabled(popup, false);
     }
     top->OnExit(true);

@@ -25,18 +25,20 @@ void StateShopBooster::OnExit(bool isAnim) {
 void StateShopBooster::OnKeyBack() {}
 
 void StateShopBooster::OnBuyClicked() {
+    // Paid already: the coin shop must not open now, nor a second payment go through.
+    if (callOnce) return;
     const int price = Price();
     if (GameData::GetGem() < price) {
         if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(ScreenNames::SHOP);
         return;
     }
-    if (GuardsPurchase() && callOnce) return;
+    callOnce = true;
+    SetTakesTaps(false);
     if (TracksBeforeGrant()) TrackPurchase();
     Grant();
     GameData::IncreaseGem(-price, ItemName());
     ::CoinPart::RecordSpending(ItemName(), price);
     if (!TracksBeforeGrant()) TrackPurchase();
-    if (GuardsPurchase()) callOnce = true;
     if (!CoinPart) {
         OnCloseClicked();
         return;

@@ -1,7 +1,8 @@
 // The family of the small booster shops: one booster, three at a time, for coins. Entering
 // shows the price and the balance; buying with enough coins grants the boosters, counts the
-// payment down on the coin widget and then closes the shop its own way; without enough coins
-// the coin shop opens over it. The back key does nothing.
+// payment down on the coin widget and then closes the shop its own way, taking no more taps
+// meanwhile; without enough coins the coin shop opens over it. One purchase a showing. The back
+// key does nothing.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ public:
     // Scene references.
     engine::Text* TextPrice = nullptr;
     ::CoinPart* CoinPart = nullptr;
-    // Set once a guarded shop has taken a payment; cleared on entry.
+    // Set once the shop has taken a payment; cleared on entry.
     bool callOnce = false;
 
     void OnEnter(bool isAnim = true) override;
@@ -40,8 +41,6 @@ public:
 protected:
     // Adds the bought boosters to the profile.
     virtual void Grant() const = 0;
-    // Whether a second tap is ignored while the payment counts down.
-    virtual bool GuardsPurchase() const { return false; }
     // Whether the purchase event also goes out as a limited event.
     virtual bool TracksLimited() const { return false; }
     // Whether the purchase event goes out before the boosters are added.

@@ -20,7 +20,6 @@ public:
 
 protected:
     void Grant() const override;
-    bool GuardsPurchase() const override { return true; }
     bool TracksLimited() const override { return true; }
 
 private:

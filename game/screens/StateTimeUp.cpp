@@ -94,6 +94,7 @@ int IncreaseCount(const char* key) {
 }  // namespace
 
 void StateTimeUp::OnEnter(bool isAnim) {
+    _continuePaid = false;
     HideNoThanks();
     if (_rtLoseStar) {
         engine::Tweens::KillTarget(_rtLoseStar->GetTransform());
@@ -183,6 +184,7 @@ void StateTimeUp::ShowCoinLayout() {
 }
 
 void StateTimeUp::OnVideoRewardClicked() {
+    if (_continuePaid) return;
     const engine::Ref<StateTimeUp> self(this);
     AdsManager::I()->ShowRewardVideo(
         [self](bool rewarded) {
@@ -205,11 +207,15 @@ void StateTimeUp::OnContinueVideoEnded(bool rewarded) {
 }
 
 void StateTimeUp::OnCoinClicked() {
+    // One continue a showing, and the popup closes once the balance has counted down.
+    if (_continuePaid) return;
     const int price = FirebaseRemoteConfigMgr::values.coinToContinue;
     if (GameData::GetGem() < price) {
         if (StateManager* screens = SceneLookup::Screens()) screens->LoadPopup(ScreenNames::SHOP);
         return;
     }
+    _continuePaid = true;
+    SetTakesTaps(false);
     GameData::IncreaseGem(-price, SPEND_ITEM);
     ::CoinPart::RecordSpending(SPEND_ITEM, price);
     VUzizuzezo::TrackingManager::I()->TrackEvent("CoinContinue");

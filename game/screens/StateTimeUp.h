@@ -68,6 +68,8 @@ public:
     std::shared_ptr<engine::Prefab> CoinTemplate;
     // Where the flying coins start, at the popup's centre; this object when unset.
     engine::Transform* CoinSpawn = nullptr;
+    // A continue has been paid in this showing; cleared on entry.
+    bool _continuePaid = false;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

@@ -1,5 +1,6 @@
 // The no-ads offer buttons: each screen in front leaves only its own active, and touches only
-// the buttons the scene set.
+// the buttons the scene set; once the no-ads entitlement is held none of them shows again,
+// whichever popup closes over the home screen.
 #include "game/meta/RemoveAdButtonController.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@
 
 #include "engine/app/HeadlessHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsManager.h"
+#include "game/scenes/ScreenBuilders.h"
+#include "game/screens/ScreenRig.h"
+#include "game/screens/StateHome.h"
 
 namespace {
 
@@ -81,5 +87,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Shop", &RemoveAdButtonController::OnOpenShop, {0, 1, 1, 0, 1, 0}},
                       Case{"SpecialOffer", &RemoveAdButtonController::OnOpenSpecialOffer, {0, 0, 0, 1, 0, 1}}),
     [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
+
+// The home screen and the shop and offer popups, as the game builds them.
+class NoAdsHeldTest : public ::testing::Test {
+protected:
+    bool HomeButtonShown() const { return home.ButtonRemoveAd->ActiveInHierarchy(); }
+    // Opens the popup over the home screen and closes it again.
+    void OpenAndClose(const std::string& popup) {
+        rig.Open(popup);
+        rig.Screens().ExitPopUp();
+        rig.StepSeconds(screenrig::ScreenRig::SETTLE);
+    }
+
+    screenrig::ScreenRig rig{{&ScreenBuilders::AddHome, &ScreenBuilders::AddShopAndOffers}};
+    StateHome& home = rig.State<StateHome>("Home");
+    RemoveAdButtonController& controller = *RemoveAdButtonController::I();
+};
+
+TEST_F(NoAdsHeldTest, TheHomeButtonStaysHiddenWhicheverPopupClosesOverHome) {
+    rig.StepSeconds(screenrig::ScreenRig::SETTLE);
+    ASSERT_TRUE(HomeButtonShown());
+    rig.Tap(*home.ButtonRemoveAd->GetComponent<engine::Button>());
+    ASSERT_TRUE(VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved());
+    ASSERT_FALSE(HomeButtonShown());
+    for (const char* popup : {"Shop", "StateSpecialOffer", "Shop"}) {
+        OpenAndClose(popup);
+        EXPECT_FALSE(HomeButtonShown()) << "after " << popup;
+    }
+}
+
+TEST_F(NoAdsHeldTest, NoNoAdsButtonShowsWhicheverScreenComesInFront) {
+    VUzizuzezo::Ads::AdsManager::I()->PurchaseRemoveAds();
+    const std::array<engine::GameObject*, 4> noAds{controller.removeHome, controller.removeShop,
+                                                   controller.removeShopSpecial, controller.removeSpecialState};
+    for (auto operation : {&RemoveAdButtonController::OnOpenShop, &RemoveAdButtonController::OnOpenSpecialOffer,
+                           &RemoveAdButtonController::EnterHome}) {
+        for (engine::GameObject* button : noAds) button->SetActive(false);
+        std::invoke(operation, controller);
+        for (engine::GameObject* button : noAds) EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+    }
+}
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The game scene as built: the camera over the play area, the walls around the spawn and
 // rescue ranges, the references between its parts, the layers, the touch surface and the
-// HUD's place inside the safe area, and a level started straight away. Object kinds are a
-// few cubes standing in for the game's content.
+// HUD's place inside the safe area, a level started straight away, and the press feedback of
+// every button of every screen. Object kinds are a few cubes standing in for the game's
+// content.
 #include "game/scenes/GameScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/app/HeadlessHarness.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -32,6 +35,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/AudioSystem.h"
+#include "game/audio/VibrateManager.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/objects/ObjectKind.h"
 #include "game/core/ScreenNames.h"
@@ -52,9 +57,18 @@
 #include "game/gameplay/WallManager.h"
 #include "game/levels/Constant.h"
 #include "game/levels/LevelManager.h"
+#include "game/scenes/SceneUi.h"
 #include "game/scenes/SettableValues.h"
+#include "game/screens/AdvancedButton.h"
+#include "game/screens/ButtonTapSound.h"
+#include "game/screens/CustomBaseButton.h"
+#include "game/screens/CustomButton.h"
+#include "game/screens/GButton.h"
+#include "game/screens/GameState.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
+#include "sdk/haptics/HapticsSdk.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -319,6 +333,120 @@ TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFra
         harness_.StepSeconds(StateManager::STATE_SWITCH_DURATION + 0.1);
         EXPECT_EQ(Find<StateManager>().CurrentStateName(), ScreenNames::GAME);
     }
+}
+
+// The button's path from its screen, e.g. "Game/SafeArea/TRButton/Back".
+std::string PathOf(const engine::Button& button) {
+    std::string path = button.Name();
+    for (const engine::Transform* t = button.GetTransform().Parent(); t; t = t->Parent()) {
+        path = t->GetGameObject().Name() + "/" + path;
+    }
+    return path;
+}
+
+// One of the press-feedback family: a button class of its own, or a component beside it.
+bool GivesPressFeedback(engine::Button& button) {
+    if (dynamic_cast<CustomBaseButton*>(&button) || dynamic_cast<KovanaLibs::AdvancedButton*>(&button) ||
+        dynamic_cast<DavoViziz::SupportLib::CustomButton*>(&button)) {
+        return true;
+    }
+    const engine::GameObject& object = button.GetGameObject();
+    return object.GetComponent<GButton>() || object.GetComponent<ButtonTapSound>();
+}
+
+TEST_F(GameSceneContentTest, EveryButtonOfEveryScreenGivesPressFeedback) {
+    Load(SCREENS[0]);
+    harness_.Step();
+    const StateManager& screens = Find<StateManager>();
+    std::vector<GameState*> all = screens.states;
+    all.insert(all.end(), screens.popups.begin(), screens.popups.end());
+    std::string silent;
+    int buttons = 0;
+    // Hidden ones too: each shows in some state of its screen.
+    for (const GameState* screen : all) {
+        for (engine::Button* button : screen->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
+            ++buttons;
+            if (!GivesPressFeedback(*button)) silent += "\n  " + PathOf(*button);
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    EXPECT_TRUE(silent.empty()) << "buttons without press feedback:" << silent;
+}
+
+class RecordingHaptics final : public sdk::HapticsSdk {
+public:
+    void Play(sdk::HapticPattern pattern) override { played.push_back(pattern); }
+    std::vector<sdk::HapticPattern> played;
+};
+
+// The game scene with the click sound as a silent clip and the haptic taps recorded; a button is
+// pressed by a finger on its middle, held, slid off and lifted there, so it is never clicked.
+class PressFeedbackTest : public GameSceneRig {
+protected:
+    PressFeedbackTest() {
+        std::vector<float> samples(engine::AudioClip::SAMPLE_RATE * 2, 0.0f);
+        engine_.Resources().Add<engine::AudioClip>(
+            std::string("Sounds/") + GButton::CLICK_SOUND,
+            engine::AudioClip::FromSamples(GButton::CLICK_SOUND, engine::AudioClip::SAMPLE_RATE, 1, std::move(samples)));
+        VibrateManager::SetHaptics(&haptics_);
+    }
+    ~PressFeedbackTest() override { VibrateManager::SetHaptics(nullptr); }
+
+    static int ClicksSounding() {
+        const auto& effects = AudioSystem::instance.sfxs;
+        return static_cast<int>(std::count_if(effects.begin(), effects.end(), [](const auto& effect) {
+            return effect && effect->Name() == GButton::CLICK_SOUND;
+        }));
+    }
+
+    // Presses the button and checks the feedback while it is held and after it is let go.
+    void CheckPress(const std::string& name, engine::Button& button) {
+        SCOPED_TRACE(name);
+        engine::RectTransform& rect = engine::RectTransform::Of(button.GetGameObject());
+        const engine::RectTransform& face = SceneUi::FaceOf(rect);
+        const auto atRest = face.GetWorldCorners();
+        const int sounding = ClicksSounding();
+        const std::size_t taps = haptics_.played.size();
+        engine::Input& input = engine_.GetInput();
+        const engine::Vector2 middle = rect.ScreenPosition();
+        input.QueuePointerDown(middle);
+        harness_.StepSeconds(0.2);
+        EXPECT_EQ(ClicksSounding(), sounding + 1) << "the click sound";
+        ASSERT_EQ(haptics_.played.size(), taps + 1) << "the haptic tap";
+        EXPECT_EQ(haptics_.played.back(), sdk::HapticPattern::LightImpact);
+        EXPECT_NE(face.GetWorldCorners(), atRest) << "the face sinks or shrinks while held";
+        const engine::Vector2 away{middle.x, middle.y + 600.0f};
+        input.QueuePointerMove(away);
+        harness_.Step();
+        input.QueuePointerUp(away);
+        harness_.StepSeconds(0.5);
+        EXPECT_EQ(face.GetWorldCorners(), atRest) << "and comes back";
+    }
+
+    RecordingHaptics haptics_;
+};
+
+TEST_F(PressFeedbackTest, TheInGameBoostersPauseAndTheHomeCoinPlusSoundTapAndSink) {
+    constexpr int LEVEL = 12;
+    Load(SCREENS[0], LEVEL);
+    const GameLogicController& selection = Find<GameLogicController>();
+    ASSERT_TRUE(harness_.RunUntil([&] { return GameManager::I()->IsStarted() && !selection.IsSpawning(); }, 20.0));
+    harness_.StepSeconds(1.0);
+    StateGame& game = Find<StateGame>();
+    CheckPress("hint", *game.ButtonHint);
+    CheckPress("freeze", *game.ButtonFreeze);
+    CheckPress("pause", *game.ButtonPause);
+
+    Load(SCREENS[0]);
+    StateHome& home = Find<StateHome>();
+    home.automaticPopups = false;
+    harness_.StepSeconds(1.0);
+    engine::Button* plus = nullptr;
+    for (engine::Button* button : home.GetGameObject().GetComponentsInChildren<engine::Button>()) {
+        if (PathOf(*button).ends_with("/Coins/Buy")) plus = button;
+    }
+    ASSERT_NE(plus, nullptr);
+    CheckPress("coin plus", *plus);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The screens of some screen groups over the small play area, built by the game's own builders
 // and wired to the state machine, which starts on the home screen (a plain stand-in when the
-// home group is not among them). Taps go through the engine's input and UI event system.
+// home group is not among them), under the game's input shield. Taps go through the engine's
+// input and UI event system.
 #pragma once
 
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include "game/core/ScreenNames.h"
 #include "game/gameplay/PlayAreaRig.h"
 #include "game/scenes/ScreenBuilders.h"
+#include "game/scenes/ScreenSetBuilder.h"
 #include "game/screens/GameState.h"
 #include "game/screens/StateManager.h"
 
@@ -36,6 +38,7 @@ public:
         screens.popups = set.popups;
         screens.StateHome = set.home;
         screens.StateTimeUp = set.timeUp;
+        screens.Shield = &ScreenSetBuilder::AddShield(set.scene);
         screens.Start();
         Step();
     }

@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/GameState.h"
@@ -65,6 +67,24 @@ protected:
         screen.moveablePanel = &panel;
         list.push_back(&screen);
         return screen;
+    }
+
+    // A button over the whole screen that counts its clicks.
+    static void CountTaps(GameState& screen, int& taps) {
+        engine::RectTransform& rect = engine::RectTransform::Create("Button", screen.GetTransform());
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        rect.GetGameObject().AddComponent<engine::Image>().SetRaycastTarget(true);
+        rect.GetGameObject().AddComponent<engine::Button>().onClick.AddListener([&taps] { ++taps; });
+    }
+    // A finger down and up in the middle of the screen.
+    void Tap() {
+        engine::Input& input = engine::Input::Current();
+        const engine::Vector2 middle{100.0f, 100.0f};
+        input.QueuePointerDown(middle);
+        harness_.Step();
+        input.QueuePointerUp(middle);
+        harness_.Step();
     }
 
     static bool CanvasOn(const GameState& screen) { return screen.ScreenCanvas()->Enabled(); }
@@ -242,6 +262,51 @@ TEST_F(StateManagerTest, ClosingAllDropsTheLowerPopupsAtOnceAndAnimatesTheTop) {
     EXPECT_TRUE(Open().empty());
     EXPECT_FALSE(CanvasOn(Popup(2)));
     EXPECT_FALSE(Shielded());
+}
+
+TEST_F(StateManagerTest, APopupOnItsWayOutTakesNoTapsButOneOpenedOverItDoes) {
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    int homeTaps = 0;
+    int pauseTaps = 0;
+    int shopTaps = 0;
+    CountTaps(*home_, homeTaps);
+    CountTaps(Popup(0), pauseTaps);
+    CountTaps(Popup(1), shopTaps);
+    manager_->LoadPopup("Pause");
+    harness_.StepSeconds(0.5);
+    Tap();
+    ASSERT_EQ(pauseTaps, 1);
+
+    // Closing, with the shield switched off meanwhile (a coin count ending does that).
+    manager_->ExitPopUp();
+    manager_->DisableShield();
+    Tap();
+    EXPECT_EQ(pauseTaps, 1);
+    EXPECT_EQ(homeTaps, 0) << "nor does the tap fall through to the screen beneath";
+
+    manager_->LoadPopup("Shop");
+    manager_->DisableShield();
+    Tap();
+    EXPECT_EQ(shopTaps, 1) << "a popup opened over a closing one takes taps";
+    harness_.StepSeconds(0.5);
+    manager_->ExitPopUp();
+    harness_.StepSeconds(0.5);
+
+    // Closing all stops the taps of every open popup.
+    manager_->LoadPopup("Pause");
+    manager_->LoadPopup("Shop");
+    harness_.StepSeconds(0.5);
+    Tap();
+    EXPECT_EQ(shopTaps, 2);
+    manager_->ExitPopUpAll();
+    manager_->DisableShield();
+    Tap();
+    EXPECT_EQ(pauseTaps + shopTaps + homeTaps, 3);
+    harness_.StepSeconds(0.5);
+    manager_->LoadPopup("Pause");
+    harness_.StepSeconds(0.5);
+    Tap();
+    EXPECT_EQ(pauseTaps, 2) << "opened again, it takes taps again";
 }
 
 TEST_F(StateManagerTest, ClosingWithNothingOpenWarns) {
