@@ -1,6 +1,6 @@
 // One running engine: the services, scenes and per-frame systems of a game or a test. The
-// engine that was created last and still lives is the current one; the static facades
-// (PlayerPrefs, Time, SceneManager lookups, singletons) read it.
+// engine that was created last and still lives is the current one, whatever order engines
+// go in; the static facades (PlayerPrefs, Time, SceneManager lookups, singletons) read it.
 #pragma once
 
 #include <functional>
@@ -74,7 +74,6 @@ public:
 private:
     void RunFixedSteps();
 
-    Engine* previous_ = nullptr;
     std::unique_ptr<KeyValueStore> prefs_;
     std::unique_ptr<WallClock> clock_;
     std::unique_ptr<MainThreadDispatcher> dispatcher_;
