@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/ResourceRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -46,6 +47,8 @@ Engine::~Engine() {
     scheduler_->StopAll();
     tweens_->KillAll();
     scenes_.reset();
+    // Only now: bodies and colliders leave the world as their objects go.
+    physics_.reset();
     std::erase(liveEngines, this);
 }
 
@@ -58,6 +61,14 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return !liveEngines.empty(); }
+
+PhysicsWorld& Engine::Physics() {
+    if (!physics_) {
+        physics_ = std::make_unique<PhysicsWorld>();
+        physicsStep_ = [world = physics_.get()](float dt) { world->Step(dt); };
+    }
+    return *physics_;
+}
 
 void Engine::SetClock(std::unique_ptr<WallClock> clock) {
     if (clock) clock_ = std::move(clock);
