@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/WorldMatrixCache.h"
 
 namespace {
 
@@ -45,10 +44,8 @@ public:
 void BM_DeepTreeWorldMatrices(benchmark::State& state) {
     engine::Engine engine;
     DeepTree tree(static_cast<int>(state.range(0)));
-    engine::WorldMatrixCache cache;
     for (auto _ : state) {
-        cache.Clear();
-        for (engine::Transform* t : tree.nodes) benchmark::DoNotOptimize(cache.Get(*t));
+        for (engine::Transform* t : tree.nodes) benchmark::DoNotOptimize(t->LocalToWorldMatrix());
     }
     state.counters["nodes"] = static_cast<double>(tree.nodes.size());
 }
@@ -70,14 +67,12 @@ void BM_DeepTreeWorldPoses(benchmark::State& state) {
 void BM_DeepTreeMovedRoot(benchmark::State& state) {
     engine::Engine engine;
     DeepTree tree(static_cast<int>(state.range(0)));
-    engine::WorldMatrixCache cache;
     float x = 0.0f;
     for (auto _ : state) {
         x += 0.001f;
         tree.Root().SetLocalPosition({x, 0.0f, 0.0f});
-        cache.Clear();
         for (engine::Transform* t : tree.nodes) {
-            benchmark::DoNotOptimize(cache.Get(*t));
+            benchmark::DoNotOptimize(t->LocalToWorldMatrix());
             benchmark::DoNotOptimize(t->Position());
         }
     }
