@@ -82,11 +82,16 @@ struct PassStarter : engine::Component {
 };
 
 TEST_F(SchedulerTest, NextFrameStartedInsideACallbackPassWaitsAWholeFrame) {
-    for (Pass pass : {Pass::Start, Pass::FixedUpdate, Pass::Update, Pass::LateUpdate}) {
-        SCOPED_TRACE(static_cast<int>(pass));
+    struct Case {
+        const char* name;
+        Pass pass;
+    };
+    for (Case c : {Case{"Start", Pass::Start}, Case{"FixedUpdate", Pass::FixedUpdate}, Case{"Update", Pass::Update},
+                   Case{"LateUpdate", Pass::LateUpdate}}) {
+        SCOPED_TRACE(c.name);
         log_.clear();
         auto& starter = engine::GameObject::Create("starter").AddComponent<PassStarter>();
-        starter.pass = pass;
+        starter.pass = c.pass;
         starter.log = &log_;
         Step();
         std::string frame = std::to_string(engine::Time::FrameCount());
