@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/sound/SoundContent.h"
@@ -16,7 +15,8 @@ constexpr int FRAME_RATE = 60;
 void InstallRunContent(engine::Engine& engine, const CommandLine& commandLine) {
     engine::Time::SetTargetFrameRate(FRAME_RATE);
     engine::Time::SetFixedDeltaTime(RUN_FRAME_DELTA);
-    engine::PhysicsWorld::Install(engine);
+    // The world and its fixed step exist before the first scene is built.
+    engine.Physics();
     SoundContent::Install(engine.Resources());
     ObjectContent::Install(engine.Resources());
     UiIcons::Install();

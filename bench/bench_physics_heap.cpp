@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     Options options = Parse(argc, argv);
     engine::Engine engine;
     engine::Time::SetFixedDeltaTime(FRAME);
-    engine::PhysicsWorld::Install(engine).SetGravity({0, -9.8f, 0});
+    engine.Physics().SetGravity({0, -9.8f, 0});
     BuildScene(options.bodies);
     std::vector<double> perFrame;
     perFrame.reserve(static_cast<std::size_t>(options.frames));

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/ResourceRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -17,14 +19,14 @@
 
 namespace engine {
 namespace {
-Engine* currentEngine = nullptr;
+// Live engines in creation order; the last is the current one.
+constinit std::vector<Engine*> liveEngines;
 // A frame never runs more fixed steps than this, so one long stall cannot snowball.
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 }  // namespace
 
 Engine::Engine(EngineConfig config)
-    : previous_(currentEngine),
-      prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryStore>()),
+    : prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryStore>()),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemWallClock>()),
       dispatcher_(std::make_unique<MainThreadDispatcher>()),
       random_(std::make_unique<Random>(config.randomSeed)),
@@ -36,7 +38,7 @@ Engine::Engine(EngineConfig config)
       resources_(std::make_unique<ResourceRegistry>()),
       dataDirectory_(std::move(config.dataDirectory)),
       deviceId_(std::move(config.deviceId)) {
-    currentEngine = this;
+    liveEngines.push_back(this);
 }
 
 Engine::~Engine() {
@@ -45,18 +47,28 @@ Engine::~Engine() {
     scheduler_->StopAll();
     tweens_->KillAll();
     scenes_.reset();
-    if (currentEngine == this) currentEngine = previous_;
+    // Only now: bodies and colliders leave the world as their objects go.
+    physics_.reset();
+    std::erase(liveEngines, this);
 }
 
 Engine& Engine::Current() {
-    if (!currentEngine) {
+    if (liveEngines.empty()) {
         Log::Error("No engine is running");
         std::abort();
     }
-    return *currentEngine;
+    return *liveEngines.back();
 }
 
-bool Engine::HasCurrent() { return currentEngine != nullptr; }
+bool Engine::HasCurrent() { return !liveEngines.empty(); }
+
+PhysicsWorld& Engine::Physics() {
+    if (!physics_) {
+        physics_ = std::make_unique<PhysicsWorld>();
+        physicsStep_ = [world = physics_.get()](float dt) { world->Step(dt); };
+    }
+    return *physics_;
+}
 
 void Engine::SetClock(std::unique_ptr<WallClock> clock) {
     if (clock) clock_ = std::move(clock);

@@ -1,6 +1,6 @@
 // One running engine: the services, scenes and per-frame systems of a game or a test. The
-// engine that was created last and still lives is the current one; the static facades
-// (PlayerPrefs, Time, SceneManager lookups, singletons) read it.
+// engine that was created last and still lives is the current one, whatever order engines
+// go in; the static facades (PlayerPrefs, Time, SceneManager lookups, singletons) read it.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,7 @@ class SceneManager;
 class Scheduler;
 class TweenManager;
 class Input;
+class PhysicsWorld;
 class ResourceRegistry;
 
 struct EngineConfig {
@@ -57,6 +58,8 @@ public:
     ScreenState& GetScreen() { return screen_; }
     Input& GetInput() { return *input_; }
     ResourceRegistry& Resources() { return *resources_; }
+    // The engine's physics world, made on first use; from then on the fixed step runs it.
+    PhysicsWorld& Physics();
     const std::string& DataDirectory() const { return dataDirectory_; }
     const std::string& DeviceId() const { return deviceId_; }
 
@@ -74,7 +77,6 @@ public:
 private:
     void RunFixedSteps();
 
-    Engine* previous_ = nullptr;
     std::unique_ptr<KeyValueStore> prefs_;
     std::unique_ptr<WallClock> clock_;
     std::unique_ptr<MainThreadDispatcher> dispatcher_;
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<ResourceRegistry> resources_;
+    std::unique_ptr<PhysicsWorld> physics_;
     ScreenState screen_;
     std::string dataDirectory_;
     std::string deviceId_;

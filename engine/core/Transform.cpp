@@ -8,14 +8,44 @@
 
 namespace engine {
 
+void Transform::LocalChanged() {
+    ++version_;
+    MarkWorldChanged();
+}
+
+void Transform::MarkWorldChanged() {
+    if (stale_ == ALL_STALE) return;
+    stale_ = ALL_STALE;
+    for (Transform* child : children_) child->MarkWorldChanged();
+}
+
+void Transform::RefreshPose() const {
+    if (parent_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->Rotation() * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->LossyScale(), localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ &= static_cast<std::uint8_t>(~POSE_STALE);
+}
+
+void Transform::RefreshMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    worldMatrix_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    stale_ &= static_cast<std::uint8_t>(~MATRIX_STALE);
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    ++version_;
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation.Normalized();
-    ++version_;
+    LocalChanged();
     eulerHintValid_ = false;
 }
 
@@ -25,35 +55,23 @@ Vector3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRotation_ = Quaternion::Euler(degrees);
-    ++version_;
+    LocalChanged();
     eulerHint_ = degrees;
     eulerHintValid_ = true;
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
-    ++version_;
-}
-
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    LocalChanged();
 }
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    ++version_;
-}
-
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    LocalChanged();
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * rotation : rotation);
-}
-
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -110,6 +128,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkWorldChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -124,11 +143,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Scene& oldScene = GetGameObject().GetScene();
     bool wasRoot = parent_ == nullptr;
     DetachFromParent();
-    ++version_;
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
     }
+    LocalChanged();
     Scene& newScene = parent ? parent->GetGameObject().GetScene() : oldScene;
     if (&newScene != &oldScene) oldScene.MoveObjectTree(GetGameObject(), newScene);
     oldScene.OnRootChanged(GetGameObject(), wasRoot, parent == nullptr);
@@ -139,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        MarkWorldChanged();
     }
     GetGameObject().RefreshActivation();
 }

@@ -1,5 +1,8 @@
 // Position, rotation and scale of a game object in the object tree. Every game object has
 // exactly one, created with it. Euler angles are in degrees.
+//
+// The world pose and matrix are worked out when first read and kept until the transform or
+// one of its ancestors changes: a change marks the whole subtree stale.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,14 +29,29 @@ public:
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale);
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        if (stale_ & POSE_STALE) RefreshPose();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (stale_ & POSE_STALE) RefreshPose();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // World scale, ignoring any skew from rotated parents.
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (stale_ & POSE_STALE) RefreshPose();
+        return worldScale_;
+    }
+    // Object to world: the parent's matrix times the local translation, rotation and scale
+    // (skew from rotated, unevenly scaled parents included).
+    const Matrix4x4& LocalToWorldMatrix() const {
+        if (stale_ & MATRIX_STALE) RefreshMatrix();
+        return worldMatrix_;
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -71,7 +90,18 @@ private:
     friend class Scene;
     friend class SceneManager;
 
+    static constexpr std::uint8_t POSE_STALE = 1;
+    static constexpr std::uint8_t MATRIX_STALE = 2;
+    static constexpr std::uint8_t ALL_STALE = POSE_STALE | MATRIX_STALE;
+
     void DetachFromParent();
+    // The local pose changed: counts it and marks the world pose stale here and below.
+    void LocalChanged();
+    // Marks this transform and its descendants stale. A stale transform's descendants are
+    // all stale already (reading one refreshes its ancestors first), so the walk stops there.
+    void MarkWorldChanged();
+    void RefreshPose() const;
+    void RefreshMatrix() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -82,6 +112,12 @@ private:
     std::uint32_t version_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world pose and matrix as last worked out; `stale_` says which are out of date.
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_ = Vector3::One();
+    mutable Matrix4x4 worldMatrix_;
+    mutable std::uint8_t stale_ = ALL_STALE;
 };
 
 }  // namespace engine

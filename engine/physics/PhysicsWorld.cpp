@@ -20,20 +20,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SettlingWorld.h"
 #include "engine/render/Mesh.h"
-#include "engine/resources/ResourceRegistry.h"
 
 namespace engine {
 namespace {
 
-// Where an engine keeps its world: the engine has no slot of its own for subsystems, and its
-// resource registry lives exactly as long as it does.
-const std::string REGISTRY_PATH = "engine/physics/world";
 // Rays asked to go on for ever stop here, which keeps Bullet's fractions precise.
 constexpr float MAX_RAY_LENGTH = 10000.0f;
-
-// The world of the engine the last lookup was for; cleared when that world goes.
-PhysicsWorld* cachedWorld = nullptr;
-const Engine* cachedEngine = nullptr;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::LAYER_COUNT; }
 
@@ -268,32 +260,9 @@ PhysicsWorld::~PhysicsWorld() {
         collider->world_ = nullptr;
     }
     world_.reset();
-    if (cachedWorld == this) {
-        cachedWorld = nullptr;
-        cachedEngine = nullptr;
-    }
 }
 
-PhysicsWorld& PhysicsWorld::Current() {
-    Engine& engine = Engine::Current();
-    if (cachedWorld && cachedEngine == &engine) return *cachedWorld;
-    return Install(engine);
-}
-
-PhysicsWorld& PhysicsWorld::Install(Engine& engine) {
-    ResourceRegistry& registry = engine.Resources();
-    std::shared_ptr<PhysicsWorld> world =
-        registry.Contains(REGISTRY_PATH) ? registry.Load<PhysicsWorld>(REGISTRY_PATH) : nullptr;
-    if (!world) {
-        world = std::make_shared<PhysicsWorld>();
-        registry.Add(REGISTRY_PATH, world);
-    }
-    PhysicsWorld* raw = world.get();
-    engine.SetPhysicsStep([raw](float dt) { raw->Step(dt); });
-    cachedWorld = raw;
-    cachedEngine = &engine;
-    return *raw;
-}
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Physics(); }
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;

@@ -9,7 +9,8 @@
 // by game code, and when something whose box overlaps its own leaves the world, is moved by
 // game code or changes shape.
 //
-// The world is created on first use (or by Install) and lives as long as its engine.
+// Each engine owns one world (Engine::Physics), made on first use; it outlives the engine's
+// scenes, so bodies and colliders can leave it as their objects go.
 #pragma once
 
 #include <array>
@@ -42,7 +43,6 @@ namespace engine {
 class CachingDispatcher;
 class Collider;
 class ConvexHull;
-class Engine;
 class GameObject;
 class LayerCollisionFilter;
 class Mesh;
@@ -61,11 +61,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The current engine's world, created and installed on first use.
+    // The current engine's world (Engine::Physics).
     static PhysicsWorld& Current();
-    // Creates the engine's world if it has none and makes the engine's fixed step run it.
-    // Call once at start-up; Current() does the same lazily.
-    static PhysicsWorld& Install(Engine& engine);
 
     // One fixed step of `dt` seconds (the engine's physics hook).
     void Step(float dt);

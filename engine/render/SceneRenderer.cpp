@@ -100,7 +100,6 @@ void SceneRenderer::Gather() {
     light_ = nullptr;
     items_.clear();
     groups_.clear();
-    worlds_.Clear();
     anyOutlined_ = false;
     if (!Engine::HasCurrent()) return;
     SceneManager& scenes = Engine::Current().Scenes();
@@ -163,7 +162,7 @@ void SceneRenderer::AddItem(MeshRenderer& renderer) {
     DrawItem& item = items_.emplace_back();
     item.gpu = gpu;
     item.group = GroupOf(gpu);
-    item.world = worlds_.Get(renderer.GetTransform());
+    item.world = renderer.GetTransform().LocalToWorldMatrix();
     item.bounds = mesh->GetBounds().Transformed(item.world);
     item.material = renderer.material;
     item.layerBit = LayerBit(renderer.GetGameObject().Layer());

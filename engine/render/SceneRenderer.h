@@ -28,7 +28,6 @@
 #include "engine/render/ShadowFit.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/VertexLayout.h"
-#include "engine/render/WorldMatrixCache.h"
 
 namespace engine {
 
@@ -134,7 +133,6 @@ private:
     MeshGpuCache meshes_;
     ShadowMap shadowMap_;
     ParticleBatch particleBatch_;
-    WorldMatrixCache worlds_;
     GLuint instanceBuffer_ = 0;
     std::int64_t frames_ = 0;
     Timings timings_;

@@ -56,6 +56,53 @@ TEST_F(SchedulerTest, ScaledWaitsFollowTimeScaleAndRealtimeWaitsDoNot) {
     EXPECT_FALSE(scaled.IsRunning());
 }
 
+engine::Coroutine WaitOneFrame(std::vector<std::string>& log) {
+    log.push_back("start@" + std::to_string(engine::Time::FrameCount()));
+    co_await engine::NextFrame();
+    log.push_back("resumed@" + std::to_string(engine::Time::FrameCount()));
+}
+
+enum class Pass { Start, FixedUpdate, Update, LateUpdate };
+
+// Starts one routine from the first run of one callback pass.
+struct PassStarter : engine::Component {
+    Pass pass = Pass::Update;
+    std::vector<std::string>* log = nullptr;
+    bool started = false;
+
+    void Start() override { StartIn(Pass::Start); }
+    void FixedUpdate() override { StartIn(Pass::FixedUpdate); }
+    void Update() override { StartIn(Pass::Update); }
+    void LateUpdate() override { StartIn(Pass::LateUpdate); }
+    void StartIn(Pass current) {
+        if (current != pass || started) return;
+        started = true;
+        StartCoroutine(WaitOneFrame(*log));
+    }
+};
+
+TEST_F(SchedulerTest, NextFrameStartedInsideACallbackPassWaitsAWholeFrame) {
+    struct Case {
+        const char* name;
+        Pass pass;
+    };
+    for (Case c : {Case{"Start", Pass::Start}, Case{"FixedUpdate", Pass::FixedUpdate}, Case{"Update", Pass::Update},
+                   Case{"LateUpdate", Pass::LateUpdate}}) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        auto& starter = engine::GameObject::Create("starter").AddComponent<PassStarter>();
+        starter.pass = c.pass;
+        starter.log = &log_;
+        Step();
+        std::string frame = std::to_string(engine::Time::FrameCount());
+        EXPECT_EQ(log_, (std::vector<std::string>{"start@" + frame})) << "not resumed by the same frame's pass";
+        Step();
+        std::string next = std::to_string(engine::Time::FrameCount());
+        EXPECT_EQ(log_, (std::vector<std::string>{"start@" + frame, "resumed@" + next}));
+        engine::Destroy(starter.GetGameObject());
+    }
+}
+
 engine::Coroutine Inner(std::vector<std::string>& log) {
     log.push_back("inner begins");
     co_await engine::NextFrame();

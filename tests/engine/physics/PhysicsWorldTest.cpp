@@ -33,7 +33,7 @@ TEST(PhysicsWorldTest, EachEngineHasItsOwnWorldThatItSteps) {
     }
     EXPECT_EQ(&PhysicsWorld::Current(), &outerWorld) << "back to the engine that is current again";
     EXPECT_TRUE(outerWorld.GetIgnoreLayerCollision(4, 3));
-    EXPECT_EQ(&PhysicsWorld::Install(*outer), &outerWorld) << "installing twice keeps the world";
+    EXPECT_EQ(&outer->Physics(), &outerWorld) << "the engine keeps its one world";
     outer.reset();
     engine::Engine next;
     EXPECT_EQ(PhysicsWorld::Current().Gravity(), PhysicsWorld::DEFAULT_GRAVITY) << "a new engine starts afresh";

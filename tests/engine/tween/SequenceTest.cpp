@@ -85,6 +85,35 @@ TEST_F(SequenceTest, StepsArePlacedByAppendJoinInsertAndIntervals) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceTest, PrependIntervalShiftsJoinedStepsAndTheJoinPoint) {
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    // A 0..1 and B 0..0.5 (joined) with a callback at 0.375, all moved half a second later; C
+    // then joins A where it starts now, at 0.5.
+    Sequence s = engine::DoSequence()
+                     .Append(Linear(a, 1.0f, 1.0f).OnComplete(Timed("A")))
+                     .Join(Linear(b, 1.0f, 0.5f).OnComplete(Timed("B")))
+                     .InsertCallback(0.375f, Timed("call"))
+                     .PrependInterval(0.5f)
+                     .Join(Linear(c, 1.0f, 0.25f).OnComplete(Timed("C")))
+                     .OnComplete(Timed("sequence"));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    Step(4);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(b, 0.0f) << "the joined step waits out the interval too";
+    EXPECT_EQ(c, 0.0f);
+    Step(1);
+    EXPECT_FLOAT_EQ(a, 0.125f);
+    EXPECT_FLOAT_EQ(b, 0.25f);
+    EXPECT_FLOAT_EQ(c, 0.5f);
+    Step(7);
+    using Event = std::pair<std::string, float>;
+    EXPECT_EQ(timed_, (std::vector<Event>{{"C", 0.75f}, {"call", 0.875f}, {"B", 1.0f}, {"A", 1.5f},
+                                          {"sequence", 1.5f}}));
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, OneLongFrameFiresEverythingOnceInTimeOrder) {
     Layout v;
     engine::DoSequence()
