@@ -239,6 +239,21 @@ private:
     std::filesystem::path path_;
 };
 
+// The shots named, or all of them when none is; empty (reported) when a name is unknown.
+std::optional<std::vector<ScreenShot>> ChosenShots(const std::vector<std::string>& names, std::ostream& err) {
+    if (names.empty()) return ScreensTool::Shots();
+    std::vector<ScreenShot> shots;
+    for (const std::string& name : names) {
+        const ScreenShot* shot = ScreensTool::Find(name);
+        if (!shot) {
+            err << "no shot named " << name << "\n";
+            return std::nullopt;
+        }
+        shots.push_back(*shot);
+    }
+    return shots;
+}
+
 }  // namespace
 
 const std::vector<ScreenShot>& ScreensTool::Shots() {
@@ -279,6 +294,8 @@ int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ost
         err << "usage: brimvale tool screens --out DIR [--window WxH] [SHOT...]\n";
         return 2;
     }
+    const std::optional<std::vector<ScreenShot>> shots = ChosenShots(commandLine.toolArgs, err);
+    if (!shots) return 2;
     const std::filesystem::path dir(commandLine.out);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -286,20 +303,10 @@ int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ost
         err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
         return 1;
     }
-    std::vector<ScreenShot> shots;
-    for (const std::string& name : commandLine.toolArgs) {
-        const ScreenShot* shot = Find(name);
-        if (!shot) {
-            err << "no shot named " << name << "\n";
-            return 2;
-        }
-        shots.push_back(*shot);
-    }
-    if (shots.empty()) shots = Shots();
     const int width = commandLine.windowSizeGiven ? commandLine.windowWidth : WIDTH;
     const int height = commandLine.windowSizeGiven ? commandLine.windowHeight : HEIGHT;
     int result = 0;
-    for (const ScreenShot& shot : shots) {
+    for (const ScreenShot& shot : *shots) {
         std::string error;
         const std::optional<ScreenPicture> picture = Take(shot, width, height, error);
         if (!picture) {
