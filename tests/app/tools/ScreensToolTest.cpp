@@ -150,14 +150,14 @@ ToolRun RunScreensTool(const std::filesystem::path& out, std::vector<std::string
     return run;
 }
 
-// A shot in a level after another: the second level used to start from the engine the first
-// had left (its random generator above all), so its heap fell differently than when alone.
+// A shot in a level after the home shot: it used to start from the engine the home shot had
+// left (its random generator above all), so its heap fell differently than when alone.
 TEST(ScreensToolRenderTest, ShotLooksTheSameAloneAsAfterAnother) {
     test::TempDirectory dir;
     const ToolRun alone = RunScreensTool(dir.Path() / "alone", {"Pause"});
     if (alone.err.find("cannot render offscreen") != std::string::npos) GTEST_SKIP() << alone.err;
     ASSERT_EQ(alone.code, 0) << alone.err;
-    const ToolRun after = RunScreensTool(dir.Path() / "after", {"StateShopHint", "Pause"});
+    const ToolRun after = RunScreensTool(dir.Path() / "after", {"Home", "Pause"});
     ASSERT_EQ(after.code, 0) << after.err;
     const std::optional<ScreenPicture> first = test::LoadPicture(dir.File("alone/Pause.png"));
     const std::optional<ScreenPicture> second = test::LoadPicture(dir.File("after/Pause.png"));
@@ -165,8 +165,8 @@ TEST(ScreensToolRenderTest, ShotLooksTheSameAloneAsAfterAnother) {
     EXPECT_EQ(first->width, 135);
     EXPECT_EQ(first->height, 240);
     EXPECT_TRUE(first->rgba == second->rgba);
-    EXPECT_TRUE(std::filesystem::exists(dir.File("after/StateShopHint.png")));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("after/Home.png")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("after/Home.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("after/Game.png")));
 }
 
 TEST(ScreensToolTest, RefusesAShotItDoesNotHave) {
