@@ -214,8 +214,10 @@ std::string UsageText() {
            "                                        sounds as WAV files; SECTION is kinds, icons, ui,\n"
            "                                        sounds or a pack's name (default: all)\n"
            "  tool level N...                       print each level's triples and clock time\n"
-           "  tool screens --out DIR [--window WxH] render every screen and popup at 1080x1920 (or\n"
-           "                                        WxH), one PNG each, named after the screen\n";
+           "  tool screens --out DIR [--window WxH] [SHOT...]\n"
+           "                                        render every screen and popup (or the shots\n"
+           "                                        named) at 1080x1920 or WxH, one PNG each,\n"
+           "                                        named after the screen\n";
 }
 
 }  // namespace brimvale
