@@ -68,6 +68,7 @@ std::string ApplyOption(CommandLine& cl, const std::string& option, const std::s
         if (!ParsePair(value, 'x', 1, w, h)) return "--window needs a size like 540x960";
         cl.windowWidth = w;
         cl.windowHeight = h;
+        cl.windowSizeGiven = true;
         return {};
     }
     if (option == "--safe-area") {
@@ -214,8 +215,10 @@ std::string UsageText() {
            "                                        sounds as WAV files; SECTION is kinds, icons, ui,\n"
            "                                        sounds or a pack's name (default: all)\n"
            "  tool level N...                       print each level's triples and clock time\n"
-           "  tool screens --out DIR                render every screen and popup at 1080x1920, one\n"
-           "                                        PNG each, named after the screen\n";
+           "  tool screens --out DIR [--window WxH] [SHOT...]\n"
+           "                                        render every screen and popup (or the shots\n"
+           "                                        named) at 1080x1920 or WxH, one PNG each,\n"
+           "                                        named after the screen\n";
 }
 
 }  // namespace brimvale

@@ -21,6 +21,8 @@ struct CommandLine {
     // Window size in pixels; phone-shaped unless given.
     int windowWidth = 540;
     int windowHeight = 960;
+    // Set by --window, for tools whose own default size differs.
+    bool windowSizeGiven = false;
     // Simulated notch insets in pixels, so safe-area layouts can be tried on a desktop.
     int safeAreaTop = 0;
     int safeAreaBottom = 0;

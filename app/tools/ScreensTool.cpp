@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "engine/platform/FakeWallClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PngWriter.h"
 #include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
@@ -183,7 +186,7 @@ public:
     ShotRunner(engine::Engine& engine, engine::FakeWallClock& clock, Presentation& presentation)
         : engine_(engine), clock_(clock), presentation_(presentation) {}
 
-    bool Take(const ScreenShot& shot, const std::string& path) {
+    ScreenPicture Take(const ScreenShot& shot) {
         engine::PlayerPrefs::DeleteAll();
         SettableValues::ResetAll();
         // The scene starts the special offer's period when it loads; it began some hours ago.
@@ -201,7 +204,8 @@ public:
         if (shot.show) shot.show();
         Run(ScreensTool::SETTLE_SECONDS, nullptr);
         presentation_.Draw();
-        return presentation_.CapturePng(path);
+        engine::GraphicsDevice& device = presentation_.Device();
+        return {device.DrawableWidth(), device.DrawableHeight(), device.CapturePixels()};
     }
 
 private:
@@ -240,6 +244,21 @@ private:
     std::filesystem::path path_;
 };
 
+// The shots named, or all of them when none is; empty (reported) when a name is unknown.
+std::optional<std::vector<ScreenShot>> ChosenShots(const std::vector<std::string>& names, std::ostream& err) {
+    if (names.empty()) return ScreensTool::Shots();
+    std::vector<ScreenShot> shots;
+    for (const std::string& name : names) {
+        const ScreenShot* shot = ScreensTool::Find(name);
+        if (!shot) {
+            err << "no shot named " << name << "\n";
+            return std::nullopt;
+        }
+        shots.push_back(*shot);
+    }
+    return shots;
+}
+
 }  // namespace
 
 const std::vector<ScreenShot>& ScreensTool::Shots() {
@@ -247,18 +266,14 @@ const std::vector<ScreenShot>& ScreensTool::Shots() {
     return shots;
 }
 
-int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (commandLine.out.empty()) {
-        err << "usage: brimvale tool screens --out DIR\n";
-        return 2;
+const ScreenShot* ScreensTool::Find(const std::string& file) {
+    for (const ScreenShot& shot : Shots()) {
+        if (shot.file == file) return &shot;
     }
-    const std::filesystem::path dir(commandLine.out);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
-        return 1;
-    }
+    return nullptr;
+}
+
+std::optional<ScreenPicture> ScreensTool::Take(const ScreenShot& shot, int width, int height, std::string& error) {
     const ScratchDirectory scratch;
     engine::EngineConfig config;
     auto clock = std::make_unique<engine::FakeWallClock>(SHOT_TIME);
@@ -267,30 +282,50 @@ int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ost
     config.dataDirectory = scratch.Path();
     config.randomSeed = 1;
     engine::Engine engine(std::move(config));
-    CommandLine offscreen = commandLine;
+    CommandLine offscreen;
     offscreen.offscreen = true;
-    offscreen.headless = false;
-    offscreen.windowWidth = WIDTH;
-    offscreen.windowHeight = HEIGHT;
+    offscreen.windowWidth = width;
+    offscreen.windowHeight = height;
     InstallRunContent(engine, offscreen);
-    std::string error;
     std::unique_ptr<Presentation> presentation = Presentation::Create(offscreen, false, error);
-    if (!presentation) {
-        err << "cannot render offscreen: " << error << "\n";
+    if (!presentation) return std::nullopt;
+    ScreenPicture picture = ShotRunner(engine, shotClock, *presentation).Take(shot);
+    engine.Scenes().UnloadAll();
+    return picture;
+}
+
+int ScreensTool::Run(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (commandLine.out.empty()) {
+        err << "usage: brimvale tool screens --out DIR [--window WxH] [SHOT...]\n";
+        return 2;
+    }
+    const std::optional<std::vector<ScreenShot>> shots = ChosenShots(commandLine.toolArgs, err);
+    if (!shots) return 2;
+    const std::filesystem::path dir(commandLine.out);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        err << "cannot create " << dir.string() << ": " << ec.message() << "\n";
         return 1;
     }
-    ShotRunner runner(engine, shotClock, *presentation);
+    const int width = commandLine.windowSizeGiven ? commandLine.windowWidth : WIDTH;
+    const int height = commandLine.windowSizeGiven ? commandLine.windowHeight : HEIGHT;
     int result = 0;
-    for (const ScreenShot& shot : Shots()) {
+    for (const ScreenShot& shot : *shots) {
+        std::string error;
+        const std::optional<ScreenPicture> picture = Take(shot, width, height, error);
+        if (!picture) {
+            err << "cannot render offscreen: " << error << "\n";
+            return 1;
+        }
         const std::string path = (dir / (shot.file + ".png")).string();
-        if (!runner.Take(shot, path)) {
+        if (!engine::WritePng(path, picture->width, picture->height, picture->rgba)) {
             err << "cannot write " << path << "\n";
             result = 1;
             continue;
         }
         out << "wrote " << path << "\n";
     }
-    engine.Scenes().UnloadAll();
     return result;
 }
 

@@ -1,11 +1,14 @@
-// `brimvale tool screens --out DIR`: renders every screen and popup of the game offscreen at
-// 1080 x 1920, each in a representative state set up through the profile and the screens' own
-// operations, and writes one PNG per shot named after the screen (variants get a suffix). The
-// run keeps its profile in memory, so the player's own is never touched.
+// `brimvale tool screens --out DIR [--window WxH] [SHOT...]`: renders every screen and popup of
+// the game (or the shots named) offscreen at 1080 x 1920 (or the size given), each in a
+// representative state set up through the profile and the screens' own operations, and writes
+// one PNG per shot named after the screen (variants get a suffix). The run keeps its profile in
+// memory, so the player's own is never touched.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,13 @@ struct ScreenShot {
     std::function<void()> show;
 };
 
+// One rendered shot: RGBA rows from the top down.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
 class ScreensTool {
 public:
     ScreensTool() = delete;
@@ -37,6 +47,12 @@ public:
     static constexpr double SETTLE_SECONDS = 1.6;
 
     static const std::vector<ScreenShot>& Shots();
+    // The shot written as `file`.png, or null.
+    static const ScreenShot* Find(const std::string& file);
+    // Takes one shot at `width` x `height` with an engine, a data folder and a GL context of its
+    // own, so the picture does not depend on the shots taken before it. Empty with `error` set
+    // when nothing can be rendered here.
+    static std::optional<ScreenPicture> Take(const ScreenShot& shot, int width, int height, std::string& error);
     static int Run(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 };
 

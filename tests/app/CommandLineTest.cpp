@@ -17,6 +17,7 @@ TEST(CommandLineParseTest, RunModesAndWindowOptions) {
     const auto& cl = parsed.commandLine;
     EXPECT_EQ(cl.windowWidth, 720);
     EXPECT_EQ(cl.windowHeight, 1280);
+    EXPECT_TRUE(cl.windowSizeGiven);
     EXPECT_EQ(cl.safeAreaTop, 88);
     EXPECT_EQ(cl.safeAreaBottom, 34);
     EXPECT_TRUE(cl.offscreen);
@@ -26,6 +27,7 @@ TEST(CommandLineParseTest, RunModesAndWindowOptions) {
     auto defaults = ParseCommandLine({}).commandLine;
     EXPECT_EQ(defaults.windowWidth, 540);
     EXPECT_EQ(defaults.windowHeight, 960);
+    EXPECT_FALSE(defaults.windowSizeGiven);
 }
 
 TEST(CommandLineParseTest, ToolsTakeTheirArgumentsAndOptionsAnywhere) {

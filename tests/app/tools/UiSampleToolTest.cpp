@@ -1,23 +1,17 @@
 // The sample screen rendered offscreen: the picture holds the 3D shapes, the panel and text.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <cmath>
 #include <sstream>
 #include <string>
 
+#include "PictureComparison.h"
 #include "app/Main.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
+struct Picture : brimvale::ScreenPicture {
     // Share of pixels in the box (fractions of the picture, top-left origin) within `tolerance`
     // of the colour.
     double Share(double x0, double y0, double x1, double y1, int r, int g, int b, int tolerance) const {
@@ -46,12 +40,9 @@ TEST(UiSampleToolTest, RendersShapesPanelAndText) {
         GTEST_SKIP() << "no offscreen GL here: " << err.str();
     }
     ASSERT_EQ(code, 0) << err.str();
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    picture.rgba.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
-    stbi_image_free(data);
+    std::optional<brimvale::ScreenPicture> loaded = test::LoadPicture(file);
+    ASSERT_TRUE(loaded);
+    Picture picture{*loaded};
     EXPECT_EQ(picture.width, 1080);
     EXPECT_EQ(picture.height, 1920);
     // The lit red cube on the left of the 3D area (its faces vary with the light).
