@@ -75,7 +75,7 @@ void StateEventOffer::OnBoughtPack(int pack) {
 
 void StateEventOffer::OnEnter(bool) {
     TimeFromEventHelper::OnEventExecute(StateHome::AutoShowSpecialOffer);
-    const bool animate = !ShouldShowWithoutAnim;
+    const bool animate = !values.ShouldShowWithoutAnim;
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(animate ? 0.0f : 1.0f);
         if (animate) engine::DoFade(*_canvasGroup, 1.0f, durationIn);
@@ -85,7 +85,7 @@ void StateEventOffer::OnEnter(bool) {
     Highlight(index);
     MarkPacks(index);
     GameState::OnEnter(animate);
-    ShouldShowWithoutAnim = false;
+    values.ShouldShowWithoutAnim = false;
 }
 
 void StateEventOffer::OnExit(bool isAnim) {

@@ -17,7 +17,16 @@ class Text;
 
 class StateEventOffer : public GameState {
 public:
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     static constexpr int CoinPack01 = 200;
     static constexpr int HintPack01 = 8;
@@ -67,3 +76,5 @@ private:
     void MarkPacks(int index);
     void TakePack(int pack, int coins, int hints, int freezes);
 };
+
+inline StateEventOffer::Values StateEventOffer::values;

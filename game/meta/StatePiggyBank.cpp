@@ -54,7 +54,7 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     if (ProgressLabel) ProgressLabel->SetText(PiggyBankController::ProgressText());
     if (Content) Content->SetText(MessageFor(content));
 
-    const bool animate = isAnim && !ShouldShowWithoutAnim;
+    const bool animate = isAnim && !values.ShouldShowWithoutAnim;
     GameState::OnEnter(animate);
     if (animate) AudioSystem::instance.playEffect(ENTER_SOUND);
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);

@@ -21,8 +21,16 @@ class UiProgressBar;
 
 class StatePiggyBank : public GameState {
 public:
-    // When true, the next entry shows without the enter animation and without sound.
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation and without sound.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The inert button's hint: how far it floats up, how long, and when it starts fading.
     static constexpr float INSTRUCTION_RISE = 60.0f;
@@ -71,3 +79,5 @@ private:
     void ResetInstruction(float alpha);
     void ShowBreakable(bool breakable);
 };
+
+inline StatePiggyBank::Values StatePiggyBank::values;

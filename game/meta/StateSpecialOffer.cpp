@@ -49,7 +49,7 @@ void StateSpecialOffer::OnEnter(bool) {
     TimeFromEventHelper::OnEventExecute(StateHome::AutoShowSpecialOffer);
     RemoveAdButtonController::I()->OnOpenSpecialOffer();
     ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
-    const bool animate = !ShouldShowWithoutAnim;
+    const bool animate = !values.ShouldShowWithoutAnim;
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(animate ? 0.0f : 1.0f);
         if (animate) engine::DoFade(*_canvasGroup, 1.0f, durationIn);
@@ -59,7 +59,7 @@ void StateSpecialOffer::OnEnter(bool) {
     SetActive(MicsPart, !noAds);
     if (ImagePopUp) ImagePopUp->SetSprite(_spritePopups[noAds ? 1 : 0]);
     GameState::OnEnter(animate);
-    ShouldShowWithoutAnim = false;
+    values.ShouldShowWithoutAnim = false;
 }
 
 void StateSpecialOffer::OnExit(bool isAnim) {

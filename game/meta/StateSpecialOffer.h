@@ -16,7 +16,16 @@ class Text;
 
 class StateSpecialOffer : public GameState {
 public:
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Scene references: the no-ads bundle's and the beginner bundle's content, the picture on
     // top (element 0 of the sprites for the beginner bundle, 1 for the no-ads bundle) and the
@@ -38,3 +47,5 @@ public:
     void OnBoughtMics();
     void OnClickRemove();
 };
+
+inline StateSpecialOffer::Values StateSpecialOffer::values;

@@ -16,8 +16,14 @@ public:
     static constexpr float COUNT_DOWN = 1.0f;
     static constexpr const char* AD_REASON = "AdBreak";
 
-    // What runs once the break is over; set by the opener before opening.
-    static inline std::function<void()> callback;
+    struct Values {
+        // What runs once the break is over; set by the opener before opening.
+        std::function<void()> callback;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The count-down ring, a radially filled image.
     engine::Image* Fill = nullptr;
@@ -30,3 +36,5 @@ private:
     void OnCountDownEnd();
     static void RunCallback();
 };
+
+inline StateAdbreak::Values StateAdbreak::values;

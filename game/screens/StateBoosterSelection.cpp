@@ -42,8 +42,8 @@ bool StateBoosterSelection::IsTimeActive() { return PreBoosterChoice::IsTimeActi
 
 void StateBoosterSelection::OnEnter(bool isAnim) {
     if (RtMain) RtMain->SetSizeDelta({MAIN_WIDTH, MAIN_HEIGHT});
-    _openedFromHome = IsFromHome;
-    Show(ButtonClose, IsFromHome);
+    _openedFromHome = values.IsFromHome;
+    Show(ButtonClose, values.IsFromHome);
 
     const int level = GameData::GetCurrentLevel();
     if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level + 1));
@@ -65,7 +65,7 @@ void StateBoosterSelection::OnEnter(bool isAnim) {
 
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     GameState::OnEnter(isAnim);
-    IsFromHome = false;
+    values.IsFromHome = false;
 }
 
 void StateBoosterSelection::OnExit(bool isAnim) {
@@ -182,10 +182,10 @@ void StateBoosterSelection::StartLevel() {
     GameManager* levelController = SceneLookup::LevelController();
     if (levelController) {
         if (ClockController* clock = levelController->GetClock()) clock->_Reset();
-        levelController->StartNewLevel(OpenWhenRestart);
+        levelController->StartNewLevel(values.OpenWhenRestart);
     }
-    OpenWhenRestart = false;
-    LastScreen.clear();
+    values.OpenWhenRestart = false;
+    values.LastScreen.clear();
 
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
@@ -197,15 +197,15 @@ void StateBoosterSelection::StartLevel() {
 }
 
 void StateBoosterSelection::TrackLevelStart(int shownLevel) const {
-    if (!OpenWhenRestart) {
+    if (!values.OpenWhenRestart) {
         GameEventLog::TrackLevelStart(shownLevel, _openedFromHome ? "play_home" : "play_next");
         return;
     }
-    if (LastScreen == ScreenNames::FAIL) {
+    if (values.LastScreen == ScreenNames::FAIL) {
         GameEventLog::TrackLevelStart(shownLevel, "replay");
         return;
     }
-    if (LastScreen == ScreenNames::PAUSE) {
+    if (values.LastScreen == ScreenNames::PAUSE) {
         GameEventLog::TrackLevelEnd(shownLevel, false, "restart");
         GameEventLog::TrackLevelStart(shownLevel, "restart");
     }

@@ -28,11 +28,17 @@ public:
     // The level starts this long (unscaled) after the interstitial before it ended.
     static constexpr float START_AFTER_AD_DELAY = 0.1f;
 
-    // Set by the home screen's play button just before opening; consumed on entry.
-    static inline bool IsFromHome = false;
-    // Set by the pause and fail popups when the level is replayed; LastScreen names which.
-    static inline bool OpenWhenRestart = false;
-    static inline std::string LastScreen;
+    struct Values {
+        // Set by the home screen's play button just before opening; consumed on entry.
+        bool IsFromHome = false;
+        // Set by the pause and fail popups when the level is replayed; LastScreen names which.
+        bool OpenWhenRestart = false;
+        std::string LastScreen;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Scene references.
     engine::RectTransform* RtMain = nullptr;
@@ -96,3 +102,5 @@ private:
 
     bool _openedFromHome = false;
 };
+
+inline StateBoosterSelection::Values StateBoosterSelection::values;

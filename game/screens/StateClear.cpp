@@ -60,7 +60,7 @@ void StateClear::OnEnter(bool isAnim) {
     }
     GameState::OnEnter(isAnim);
 
-    SetShown(NewPackPart, ShouldShowNewPackPart);
+    SetShown(NewPackPart, values.ShouldShowNewPackPart);
     const bool chestReady = IsChestReady();
     if (ButtonNext) SetShown(&ButtonNext->GetGameObject(), !chestReady);
     if (TextReward) SetShown(&TextReward->GetGameObject(), chestReady);
@@ -79,7 +79,7 @@ void StateClear::OnEnter(bool isAnim) {
 void StateClear::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
     if (_canvasGroup) engine::DoFade(*_canvasGroup, 0.0f, durationOut);
-    ShouldShowNewPackPart = true;
+    values.ShouldShowNewPackPart = true;
 }
 
 void StateClear::OnKeyBack() {}

@@ -28,9 +28,17 @@ public:
     static constexpr const char* WIN_SOUND = "Win Orchestral";
     static constexpr const char* HOME_AD_REASON = "WinHome";
 
-    // False right after a new pack was presented, so the following clear popup hides the pack
-    // progress; true again whenever this popup exits.
-    static inline bool ShouldShowNewPackPart = true;
+    struct Values {
+        // False right after a new pack was presented, so the following clear popup hides the
+        // pack progress; true again whenever this popup exits.
+        bool ShouldShowNewPackPart = true;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Shown instead of the next button while a chest is ready.
     engine::Text* TextReward = nullptr;
@@ -69,3 +77,5 @@ private:
     std::string_view ChooseNext() const;
     static void GoHome();
 };
+
+inline StateClear::Values StateClear::values;

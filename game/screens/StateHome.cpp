@@ -373,16 +373,16 @@ void StateHome::CheckToShowPopupUpOffer() {
     if (GameData::GetCurrentLevel() != 0 && count == 0 && IsSpecialOfferShown()) {
         if (!HappenedToday(AutoShowSpecialOffer)) {
             // The popups read the flags while the opening's first step runs.
-            StateSpecialOffer::ShouldShowWithoutAnim = true;
-            StateEventOffer::ShouldShowWithoutAnim = true;
+            StateSpecialOffer::values.ShouldShowWithoutAnim = true;
+            StateEventOffer::values.ShouldShowWithoutAnim = true;
             screens->LoadPopup(StateEventOffer::HasSomeThingToBuy() ? ScreenNames::EVENT_OFFER
                                                                     : ScreenNames::SPECIAL_OFFER);
-            StateSpecialOffer::ShouldShowWithoutAnim = false;
-            StateEventOffer::ShouldShowWithoutAnim = false;
+            StateSpecialOffer::values.ShouldShowWithoutAnim = false;
+            StateEventOffer::values.ShouldShowWithoutAnim = false;
         } else if (piggyBankDue) {
-            StatePiggyBank::ShouldShowWithoutAnim = true;
+            StatePiggyBank::values.ShouldShowWithoutAnim = true;
             screens->LoadPopup(ScreenNames::PIGGY_BANK);
-            StatePiggyBank::ShouldShowWithoutAnim = false;
+            StatePiggyBank::values.ShouldShowWithoutAnim = false;
         }
         return;
     }
@@ -393,8 +393,8 @@ void StateHome::OnPlayClicked() {
     StateManager* screens = Screens();
     if (!screens || screens->IsBusy()) return;
     if (!GameData::HasSaveGame()) {
-        StateBoosterSelection::IsFromHome = true;
-        StateBoosterSelection::OpenWhenRestart = false;
+        StateBoosterSelection::values.IsFromHome = true;
+        StateBoosterSelection::values.OpenWhenRestart = false;
         screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
         return;
     }
@@ -415,14 +415,14 @@ void StateHome::OnShopClicked() { OpenPopup(ScreenNames::SHOP); }
 void StateHome::OnSettingClicked() { OpenPopup(ScreenNames::SETTING); }
 
 void StateHome::OnStarChestClicked() {
-    StateOpenChest::IsStarChest = true;
+    StateOpenChest::values.IsStarChest = true;
     OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::ResetStarChestProgress();
     UpdateProgressChest();
 }
 
 void StateHome::OnLevelChestClicked() {
-    StateOpenChest::IsStarChest = false;
+    StateOpenChest::values.IsStarChest = false;
     OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::OnClaimLevelChest();
     UpdateProgressChest();

@@ -74,7 +74,7 @@ void StateNewPack::OnExit(bool isAnim) {
 }
 
 void StateNewPack::OnOKClicked() {
-    StateClear::ShouldShowNewPackPart = false;
+    StateClear::values.ShouldShowNewPackPart = false;
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();

@@ -14,8 +14,16 @@ class Text;
 
 class StateNotEnoughLevel : public GameState {
 public:
-    // When true, the next entry shows at once, without the enter animation; cleared by it.
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows at once, without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     static constexpr const char* DEFAULT_MESSAGE = "Keep clearing levels\nto unlock the Match Pass!";
 
@@ -30,3 +38,5 @@ public:
     // Bound to the OK and close buttons.
     void OnCloseClicked();
 };
+
+inline StateNotEnoughLevel::Values StateNotEnoughLevel::values;

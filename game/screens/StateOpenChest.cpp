@@ -42,8 +42,8 @@ void StateOpenChest::OnEnter(bool isAnim) {
     ++_showing;
     _claimed = false;
     GameState::OnEnter(isAnim);
-    if (ImageChest) ImageChest->SetSprite(IsStarChest ? StarChestClose : LevelChestClose);
-    if (TextTitle) TextTitle->SetText(IsStarChest ? STAR_CHEST_TITLE : LEVEL_CHEST_TITLE);
+    if (ImageChest) ImageChest->SetSprite(values.IsStarChest ? StarChestClose : LevelChestClose);
+    if (TextTitle) TextTitle->SetText(values.IsStarChest ? STAR_CHEST_TITLE : LEVEL_CHEST_TITLE);
     if (CanvasGroupReward) {
         engine::Transform& row = CanvasGroupReward->GetTransform();
         engine::Tweens::KillTarget(row);
@@ -76,7 +76,7 @@ void StateOpenChest::OnExit(bool isAnim) {
 
 void StateOpenChest::OpenLid() {
     AudioSystem::instance.playEffect(OPEN_SOUND);
-    if (ImageChest) ImageChest->SetSprite(IsStarChest ? StarChestOpen : LevelChestOpen);
+    if (ImageChest) ImageChest->SetSprite(values.IsStarChest ? StarChestOpen : LevelChestOpen);
     if (CanvasGroupReward) engine::DoScale(CanvasGroupReward->GetTransform(), 1.0f, REWARD_SCALE_DURATION);
 }
 
@@ -156,5 +156,5 @@ void StateOpenChest::OnClaimClick() {
     } else {
         GameData::IncreaseGem(coinReward);
     }
-    VUzizuzezo::TrackingManager::I()->TrackEvent(IsStarChest ? STAR_CHEST_EVENT : LEVEL_CHEST_EVENT);
+    VUzizuzezo::TrackingManager::I()->TrackEvent(values.IsStarChest ? STAR_CHEST_EVENT : LEVEL_CHEST_EVENT);
 }

@@ -17,8 +17,16 @@ class Text;
 
 class StateOpenChest : public GameState {
 public:
-    // Set by the home screen before opening.
-    static inline bool IsStarChest = false;
+    struct Values {
+        // Set by the home screen before opening.
+        bool IsStarChest = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The coin reward is a whole number in [MIN_COINS, MAX_COINS].
     static constexpr int MIN_COINS = 6;
@@ -79,3 +87,5 @@ private:
     bool _claimed = false;
     int _showing = 0;
 };
+
+inline StateOpenChest::Values StateOpenChest::values;

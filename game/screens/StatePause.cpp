@@ -56,8 +56,8 @@ void StatePause::OnCloseClicked() { AfterInterstitial(CLOSE_AD_REASON, &CloseAnd
 void StatePause::OnHomeClicked() { AfterInterstitial(HOME_AD_REASON, &CloseAndGoHome); }
 
 void StatePause::OnRestartClicked() {
-    StateBoosterSelection::OpenWhenRestart = true;
-    StateBoosterSelection::LastScreen = ScreenNames::PAUSE;
+    StateBoosterSelection::values.OpenWhenRestart = true;
+    StateBoosterSelection::values.LastScreen = ScreenNames::PAUSE;
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();

@@ -133,10 +133,10 @@ TEST_F(StateEventOfferTest, AnUnofferedPackTakesNoTap) {
 
 TEST_F(StateEventOfferTest, OpeningByItselfSkipsTheFadeAndIsRemembered) {
     SetEvent(RUNNING);
-    Event::ShouldShowWithoutAnim = true;
+    Event::values.ShouldShowWithoutAnim = true;
     rig.Screens().LoadPopup("StateEventOffer");
     EXPECT_FLOAT_EQ(popup._canvasGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(Event::ShouldShowWithoutAnim);
+    EXPECT_FALSE(Event::values.ShouldShowWithoutAnim);
     EXPECT_TRUE(prefs::HasKey(StateHome::AutoShowSpecialOffer));
 }
 

@@ -108,10 +108,10 @@ TEST_F(StateSpecialOfferTest, TakingTheNoAdsBundleGrantsNoAdsAndCoins) {
 }
 
 TEST_F(StateSpecialOfferTest, OpeningByItselfSkipsTheFade) {
-    StateSpecialOffer::ShouldShowWithoutAnim = true;
+    StateSpecialOffer::values.ShouldShowWithoutAnim = true;
     rig.Screens().LoadPopup("StateSpecialOffer");
     EXPECT_FLOAT_EQ(popup._canvasGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(StateSpecialOffer::ShouldShowWithoutAnim);
+    EXPECT_FALSE(StateSpecialOffer::values.ShouldShowWithoutAnim);
 }
 
 TEST_F(StateSpecialOfferTest, TheBackKeyLeavesItOpenWithItsOwnNoAdsButton) {

@@ -58,9 +58,9 @@ protected:
     StateClearTest() {
         rig_.play.AddPopup(std::string(ScreenNames::BOOSTER_SELECT));
         rig_.play.AddPopup(std::string(ScreenNames::RATING));
-        StateClear::ShouldShowNewPackPart = true;
+        StateClear::values.ShouldShowNewPackPart = true;
     }
-    ~StateClearTest() override { StateClear::ShouldShowNewPackPart = true; }
+    ~StateClearTest() override { StateClear::values.ShouldShowNewPackPart = true; }
 
     StateClear& Screen() { return rig_.Popup<StateClear>("Clear"); }
     void Close() {
@@ -151,11 +151,11 @@ TEST_F(StateClearTest, EveryPackUnlockedShowsTheOtherPartWithoutAnimation) {
 }
 
 TEST_F(StateClearTest, PackBlockHidesRightAfterANewPackAndReturnsWhenThePopupLeaves) {
-    StateClear::ShouldShowNewPackPart = false;
+    StateClear::values.ShouldShowNewPackPart = false;
     rig_.Open("Clear");
     EXPECT_FALSE(Shown(Screen().NewPackPart));
     Close();
-    EXPECT_TRUE(StateClear::ShouldShowNewPackPart);
+    EXPECT_TRUE(StateClear::values.ShouldShowNewPackPart);
     rig_.Open("Clear");
     EXPECT_TRUE(Shown(Screen().NewPackPart));
 }

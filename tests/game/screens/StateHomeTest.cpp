@@ -60,9 +60,9 @@ public:
 
     void OnEnter(bool isAnim) override {
         ++entries;
-        specialWithoutAnim = StateSpecialOffer::ShouldShowWithoutAnim;
-        eventWithoutAnim = StateEventOffer::ShouldShowWithoutAnim;
-        piggyBankWithoutAnim = StatePiggyBank::ShouldShowWithoutAnim;
+        specialWithoutAnim = StateSpecialOffer::values.ShouldShowWithoutAnim;
+        eventWithoutAnim = StateEventOffer::values.ShouldShowWithoutAnim;
+        piggyBankWithoutAnim = StatePiggyBank::values.ShouldShowWithoutAnim;
         GameState::OnEnter(isAnim);
     }
 };
@@ -111,9 +111,8 @@ protected:
     StateHomeTest() : rig({&ScreenBuilders::AddHome, &AddStandIns}), home(rig.State<StateHome>("Home")) {}
 
     ~StateHomeTest() override {
-        StateBoosterSelection::IsFromHome = false;
-        StateBoosterSelection::OpenWhenRestart = false;
-        StateOpenChest::IsStarChest = false;
+        StateBoosterSelection::ResetValues();
+        StateOpenChest::ResetValues();
     }
 
     // Runs an entry of the home screen as the state machine does; `first` makes it the first
@@ -266,8 +265,8 @@ TEST_F(StateHomeTest, AutomaticPopupChoice) {
         const bool flag = std::string(c.opened) == "StatePiggyBank" ? popup.piggyBankWithoutAnim
                                                                      : popup.specialWithoutAnim && popup.eventWithoutAnim;
         EXPECT_EQ(flag, c.withoutAnim);
-        EXPECT_FALSE(StateSpecialOffer::ShouldShowWithoutAnim || StateEventOffer::ShouldShowWithoutAnim ||
-                     StatePiggyBank::ShouldShowWithoutAnim)
+        EXPECT_FALSE(StateSpecialOffer::values.ShouldShowWithoutAnim || StateEventOffer::values.ShouldShowWithoutAnim ||
+                     StatePiggyBank::values.ShouldShowWithoutAnim)
             << "the flags are cleared right after the opening";
     }
 }
@@ -286,20 +285,20 @@ TEST_F(StateHomeTest, EveryEntryCountsAndOnlyTheFirstOpensTheSpecialOffer) {
 // ---- Play -----------------------------------------------------------------------------------
 
 TEST_F(StateHomeTest, PlayWithoutASavedLevelOpensTheBoosterSelection) {
-    StateBoosterSelection::OpenWhenRestart = true;
+    StateBoosterSelection::values.OpenWhenRestart = true;
     engine::Transform* playRect = FindPath(home.GetTransform(), "Panel/SafeArea/ButtonPlay");
     ASSERT_NE(playRect, nullptr);
     engine::Button* play = playRect->GetGameObject().GetComponent<engine::Button>();
     ASSERT_NE(play, nullptr);
     rig.Tap(*play);
     EXPECT_EQ(rig.Top(), "StateBoosterSelect");
-    EXPECT_TRUE(StateBoosterSelection::IsFromHome);
-    EXPECT_FALSE(StateBoosterSelection::OpenWhenRestart);
+    EXPECT_TRUE(StateBoosterSelection::values.IsFromHome);
+    EXPECT_FALSE(StateBoosterSelection::values.OpenWhenRestart);
     ASSERT_TRUE(rig.Screens().IsBusy());
     // The popup takes the flag on entry; a second tap while it still opens changes nothing.
-    StateBoosterSelection::IsFromHome = false;
+    StateBoosterSelection::values.IsFromHome = false;
     rig.Tap(*play);
-    EXPECT_FALSE(StateBoosterSelection::IsFromHome);
+    EXPECT_FALSE(StateBoosterSelection::values.IsFromHome);
     EXPECT_EQ(StandIn(ScreenNames::BOOSTER_SELECT).entries, 1);
 }
 
@@ -323,10 +322,10 @@ TEST_F(StateHomeTest, PlayWithASavedLevelSwitchesToTheGameAndRestoresItHalfASeco
 TEST_F(StateHomeTest, TappingTheReadyStarChestOpensItAndEmptiesTheProgress) {
     GameData::IncreaseStarChestProgress(GameData::STAR_CHEST_MAX);
     Enter(false);
-    StateOpenChest::IsStarChest = false;
+    StateOpenChest::values.IsStarChest = false;
     rig.Tap(*home.ButtonStarChest);
     EXPECT_EQ(rig.Top(), "OpenChest");
-    EXPECT_TRUE(StateOpenChest::IsStarChest);
+    EXPECT_TRUE(StateOpenChest::values.IsStarChest);
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
     EXPECT_EQ(home.TextStarChestProgress->GetText(), "0/1000");
     EXPECT_FALSE(home.ButtonStarChest->Interactable());
@@ -337,10 +336,10 @@ TEST_F(StateHomeTest, TappingTheReadyLevelChestClaimsIt) {
     SetLevelChestNext(2);
     GameData::SetCurrentLevel(9);
     Enter(false);
-    StateOpenChest::IsStarChest = true;
+    StateOpenChest::values.IsStarChest = true;
     rig.Tap(*home.ButtonLevelChest);
     EXPECT_EQ(rig.Top(), "OpenChest");
-    EXPECT_FALSE(StateOpenChest::IsStarChest);
+    EXPECT_FALSE(StateOpenChest::values.IsStarChest);
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 3);
     EXPECT_EQ(home.TextLevelChestProgress->GetText(), "10/15");
     EXPECT_FALSE(home.ButtonLevelChest->Interactable());
