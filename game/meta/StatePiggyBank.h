@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/screens/GameState.h"
@@ -46,18 +47,18 @@ public:
     static constexpr const char* MESSAGE_SAVE_MORE = "Add at least 300 golds to the\nPiggy Bank to buy it at a great deal!";
 
     // Scene references.
-    engine::Text* QuantityText = nullptr;
+    engine::Ref<engine::Text> QuantityText;
     // Filled to content / PiggyBankController::MAX.
-    UiProgressBar* ProgressImage = nullptr;
+    engine::Ref<UiProgressBar> ProgressImage;
     // "content/600" over the bar; optional.
-    engine::Text* ProgressLabel = nullptr;
-    engine::Text* Content = nullptr;
-    engine::Button* IAPPiggyBank = nullptr;
-    engine::GameObject* FakeButton = nullptr;
-    engine::Text* InstructionText = nullptr;
-    engine::RectTransform* InstructionRect = nullptr;
-    ButtonGrayScale* _ButtonGrayScale = nullptr;
-    engine::Text* _TextPrice = nullptr;
+    engine::Ref<engine::Text> ProgressLabel;
+    engine::Ref<engine::Text> Content;
+    engine::Ref<engine::Button> IAPPiggyBank;
+    engine::Ref<engine::GameObject> FakeButton;
+    engine::Ref<engine::Text> InstructionText;
+    engine::Ref<engine::RectTransform> InstructionRect;
+    engine::Ref<ButtonGrayScale> _ButtonGrayScale;
+    engine::Ref<engine::Text> _TextPrice;
     // The label's own colour and its grey, captured on the first entry.
     engine::Color originColor = engine::Color::Clear();
     engine::Color grayScaleColor = engine::Color::Clear();

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -30,11 +31,11 @@ public:
     // Scene references: the no-ads bundle's and the beginner bundle's content, the picture on
     // top (element 0 of the sprites for the beginner bundle, 1 for the no-ads bundle) and the
     // count-down copied from the home screen.
-    engine::GameObject* RemoveAdpart = nullptr;
-    engine::GameObject* MicsPart = nullptr;
-    engine::Image* ImagePopUp = nullptr;
+    engine::Ref<engine::GameObject> RemoveAdpart;
+    engine::Ref<engine::GameObject> MicsPart;
+    engine::Ref<engine::Image> ImagePopUp;
     std::array<std::shared_ptr<const engine::Sprite>, 2> _spritePopups{};
-    engine::Text* TimeLeft = nullptr;
+    engine::Ref<engine::Text> TimeLeft;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     static void ResetValues() { values = {}; }
 
     // The count-down ring, a radially filled image.
-    engine::Image* Fill = nullptr;
+    engine::Ref<engine::Image> Fill;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

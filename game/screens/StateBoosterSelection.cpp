@@ -43,7 +43,7 @@ bool StateBoosterSelection::IsTimeActive() { return PreBoosterChoice::IsTimeActi
 void StateBoosterSelection::OnEnter(bool isAnim) {
     if (RtMain) RtMain->SetSizeDelta({MAIN_WIDTH, MAIN_HEIGHT});
     _openedFromHome = values.IsFromHome;
-    Show(ButtonClose, values.IsFromHome);
+    Show(ButtonClose.Get(), values.IsFromHome);
 
     const int level = GameData::GetCurrentLevel();
     if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level + 1));
@@ -56,10 +56,10 @@ void StateBoosterSelection::OnEnter(bool isAnim) {
         .SetTarget(*this);
 
     const bool magnetUnlocked = level > MAGNET_LOCKED_UP_TO;
-    ShowUnlocked(MagnetLockedPart, MagnetUnlockedPart, magnetUnlocked);
+    ShowUnlocked(MagnetLockedPart.Get(), MagnetUnlockedPart.Get(), magnetUnlocked);
     if (!magnetUnlocked) SwitchOff(MagnetSlot());
     const bool timeUnlocked = level > TIME_LOCKED_UP_TO;
-    ShowUnlocked(TimeLockedPart, TimeUnlockedPart, timeUnlocked);
+    ShowUnlocked(TimeLockedPart.Get(), TimeUnlockedPart.Get(), timeUnlocked);
     if (!timeUnlocked) SwitchOff(TimeSlot());
     CheckHistoryAndUpdateUI();
 
@@ -78,8 +78,8 @@ void StateBoosterSelection::OnKeyBack() {}
 void StateBoosterSelection::CheckHistoryAndUpdateUI() {
     const PreBooster magnet = MagnetSlot();
     const PreBooster time = TimeSlot();
-    ShowStock(MagnetQuantity, magnet.stock);
-    ShowStock(TimeQuantity, time.stock);
+    ShowStock(MagnetQuantity.Get(), magnet.stock);
+    ShowStock(TimeQuantity.Get(), time.stock);
     if (IsMagnetActive() && magnet.stock > 0) {
         SwitchOn(magnet);
     } else {
@@ -123,11 +123,13 @@ void StateBoosterSelection::OnPlayClicked() {
 }
 
 StateBoosterSelection::PreBooster StateBoosterSelection::MagnetSlot() const {
-    return {MagnetKey, MagnetActivePart, MagnetDisactivePart, MagnetOutOfStockPart, GameData::GetMagnet()};
+    return {MagnetKey, MagnetActivePart.Get(), MagnetDisactivePart.Get(), MagnetOutOfStockPart.Get(),
+            GameData::GetMagnet()};
 }
 
 StateBoosterSelection::PreBooster StateBoosterSelection::TimeSlot() const {
-    return {TimeKey, TimeActivePart, TimeDisactivePart, TimeOutOfStockPart, GameData::GetTimeBooster()};
+    return {TimeKey, TimeActivePart.Get(), TimeDisactivePart.Get(), TimeOutOfStockPart.Get(),
+            GameData::GetTimeBooster()};
 }
 
 void StateBoosterSelection::SwitchOn(const PreBooster& slot) {
@@ -190,7 +192,7 @@ void StateBoosterSelection::StartLevel() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->LoadState(ScreenNames::GAME);
-    if (StateGame* game = screens->StateGame) {
+    if (StateGame* game = screens->StateGame.Get()) {
         if (level > 0) game->ShowTimeProgress();
         game->UpdateLevelText();
     }

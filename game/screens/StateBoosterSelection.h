@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "game/data/PreBoosterChoice.h"
 #include "game/screens/GameState.h"
 
@@ -41,22 +42,22 @@ public:
     static void ResetValues() { values = {}; }
 
     // Scene references.
-    engine::RectTransform* RtMain = nullptr;
-    engine::Text* LevelText = nullptr;
-    engine::Button* ButtonPlay = nullptr;
-    engine::GameObject* MagnetLockedPart = nullptr;
-    engine::GameObject* MagnetUnlockedPart = nullptr;
-    engine::GameObject* TimeLockedPart = nullptr;
-    engine::GameObject* TimeUnlockedPart = nullptr;
-    engine::Text* MagnetQuantity = nullptr;
-    engine::Text* TimeQuantity = nullptr;
-    engine::GameObject* MagnetActivePart = nullptr;
-    engine::GameObject* MagnetDisactivePart = nullptr;
-    engine::GameObject* MagnetOutOfStockPart = nullptr;
-    engine::GameObject* TimeActivePart = nullptr;
-    engine::GameObject* TimeDisactivePart = nullptr;
-    engine::GameObject* TimeOutOfStockPart = nullptr;
-    engine::GameObject* ButtonClose = nullptr;
+    engine::Ref<engine::RectTransform> RtMain;
+    engine::Ref<engine::Text> LevelText;
+    engine::Ref<engine::Button> ButtonPlay;
+    engine::Ref<engine::GameObject> MagnetLockedPart;
+    engine::Ref<engine::GameObject> MagnetUnlockedPart;
+    engine::Ref<engine::GameObject> TimeLockedPart;
+    engine::Ref<engine::GameObject> TimeUnlockedPart;
+    engine::Ref<engine::Text> MagnetQuantity;
+    engine::Ref<engine::Text> TimeQuantity;
+    engine::Ref<engine::GameObject> MagnetActivePart;
+    engine::Ref<engine::GameObject> MagnetDisactivePart;
+    engine::Ref<engine::GameObject> MagnetOutOfStockPart;
+    engine::Ref<engine::GameObject> TimeActivePart;
+    engine::Ref<engine::GameObject> TimeDisactivePart;
+    engine::Ref<engine::GameObject> TimeOutOfStockPart;
+    engine::Ref<engine::GameObject> ButtonClose;
     // From entering until durationIn has passed; Play is ignored meanwhile.
     bool isAnimating = false;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -41,19 +42,19 @@ public:
     static void ResetValues() { values = {}; }
 
     // Shown instead of the next button while a chest is ready.
-    engine::Text* TextReward = nullptr;
+    engine::Ref<engine::Text> TextReward;
     // Showings of this popup since the scene started.
     int count = 0;
-    engine::Button* ButtonNext = nullptr;
-    engine::Button* ButtonHome = nullptr;
-    engine::Image* ProgressImage = nullptr;
-    engine::Text* ProgressText = nullptr;
+    engine::Ref<engine::Button> ButtonNext;
+    engine::Ref<engine::Button> ButtonHome;
+    engine::Ref<engine::Image> ProgressImage;
+    engine::Ref<engine::Text> ProgressText;
     // Shown while a pack remains to unlock / once every pack is unlocked.
-    engine::GameObject* HasPackToUnlockPart = nullptr;
-    engine::GameObject* NoPackToUnlockPart = nullptr;
-    engine::Transform* TransformNewPackProgress = nullptr;
+    engine::Ref<engine::GameObject> HasPackToUnlockPart;
+    engine::Ref<engine::GameObject> NoPackToUnlockPart;
+    engine::Ref<engine::Transform> TransformNewPackProgress;
     // The whole pack-progress block.
-    engine::GameObject* NewPackPart = nullptr;
+    engine::Ref<engine::GameObject> NewPackPart;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

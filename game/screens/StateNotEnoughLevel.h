@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
     std::function<void()> PanelEnter;
     std::function<void()> PanelExit;
     // The frame's own message; the match pass may change it.
-    engine::Text* MessageText = nullptr;
+    engine::Ref<engine::Text> MessageText;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
@@ -79,8 +80,8 @@ void StatePause::OnRatingClicked() { RatingCotroller::Rate(); }
 void StatePause::OnLeaderboardClicked() { OptionActions::ShowLeaderboard(); }
 
 void StatePause::RefreshSwitches() {
-    OptionActions::ShowSwitch(Sound, GameData::GetIsSound(), SoundOn, SoundOff);
-    OptionActions::ShowSwitch(Vibrate, GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    OptionActions::ShowSwitch(Sound.Get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    OptionActions::ShowSwitch(Vibrate.Get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
 }
 
 void StatePause::CloseAndResume() {

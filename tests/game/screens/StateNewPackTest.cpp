@@ -113,7 +113,7 @@ TEST_F(StateNewPackTest, LeavingGivesTheObjectsBackAsTheyWereAndStopsThePreview)
         EXPECT_EQ(object->GetTransform().LocalScale(), Vector3::One());
         EXPECT_FALSE(engine::Tweens::IsTweeningTarget(engine::TweenTargetOf(object->GetTransform()))) << "it stopped turning";
     }
-    for (engine::Transform* holder : Screen().NewObjectsParent) EXPECT_EQ(holder->LocalScale(), Vector3::One());
+    for (const auto& holder : Screen().NewObjectsParent) EXPECT_EQ(holder->LocalScale(), Vector3::One());
 
     rig_.Open("NewPack");
     EXPECT_EQ(Screen().ShowingObjects.size(), static_cast<std::size_t>(StateNewPack::OBJECT_COUNT));

@@ -82,18 +82,18 @@ TEST_F(StateOpenChestTest, EveryDrawPaysSixToNineteenCoinsAndExactlyTwoBoosterIt
         const int first = c.HintCount + c.FreezeCount;
         const int second = c.MagnetCount + c.ExtraTimeCount;
         draws.insert({c.caseIndex, c.HintCount + c.ExtraTimeCount});
-        EXPECT_EQ(Shown(c.TextHintQuanlity), first > 0);
-        EXPECT_EQ(Shown(c.TextFreezeQuanlity), second > 0);
+        EXPECT_EQ(Shown(c.TextHintQuanlity.Get()), first > 0);
+        EXPECT_EQ(Shown(c.TextFreezeQuanlity.Get()), second > 0);
         if (first > 0) {
             EXPECT_EQ(c.TextHintQuanlity->GetText(), "+" + std::to_string(first));
         }
         if (second > 0) {
             EXPECT_EQ(c.TextFreezeQuanlity->GetText(), "+" + std::to_string(second));
         }
-        EXPECT_EQ(Shown(c.Hint), c.HintCount > 0);
-        EXPECT_EQ(Shown(c.Freeze), c.FreezeCount > 0);
-        EXPECT_EQ(Shown(c.Magnet), c.MagnetCount > 0);
-        EXPECT_EQ(Shown(c.ExtraTime), c.ExtraTimeCount > 0);
+        EXPECT_EQ(Shown(c.Hint.Get()), c.HintCount > 0);
+        EXPECT_EQ(Shown(c.Freeze.Get()), c.FreezeCount > 0);
+        EXPECT_EQ(Shown(c.Magnet.Get()), c.MagnetCount > 0);
+        EXPECT_EQ(Shown(c.ExtraTime.Get()), c.ExtraTimeCount > 0);
         const float width = first > 0 && second > 0 ? 790.0f : 570.0f;
         EXPECT_EQ(engine::RectTransform::Of(c.CanvasGroupReward->GetGameObject()).SizeDelta(),
                   (engine::Vector2{width, 100.0f}));
