@@ -3,9 +3,6 @@
 // HUD's place inside the safe area, a level started straight away, and the press feedback of
 // every button of every screen. Object kinds are a few cubes standing in for the game's
 // content.
-#include "engine/ui/Image.h"
-#include "engine/ui/SafeAreaPanel.h"
-#include "engine/ui/Text.h"
 #include "game/scenes/GameScene.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +28,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexHull.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
@@ -38,7 +36,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaPanel.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/VibrateManager.h"
 #include "game/content/objects/ObjectContent.h"
