@@ -80,7 +80,7 @@ private:
 
     void BeforeFrame(StateManager& screens, double now) {
         const GameState* front = Front(screens);
-        const GameState* game = screens.StateGame;
+        const GameState* game = screens.StateGame.Get();
         if (!level_ && front == game && !screens.IsBusy() && LevelRuns()) StartLevel(now);
         if (level_ && !level_->referee.Cleared() && front == game) {
             if (engine::Camera* camera = engine::Camera::Main()) bot_.BeforeFrame(*camera, engine_.GetInput(), now);
@@ -144,8 +144,8 @@ private:
     }
 
     static const GameState* Front(const StateManager& screens) {
-        if (!screens._showingPopups.empty()) return screens._showingPopups.back();
-        return screens._currentGameState;
+        if (!screens._showingPopups.empty()) return screens._showingPopups.back().Get();
+        return screens._currentGameState.Get();
     }
 
     engine::Engine& engine_;

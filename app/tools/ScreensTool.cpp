@@ -119,7 +119,7 @@ std::vector<ScreenShot> MakeShots() {
                          OffersSeenToday();
                      },
                      -1, 0.0, [] {
-                         StateBoosterSelection::IsFromHome = true;
+                         StateBoosterSelection::values.IsFromHome = true;
                          Popup(ScreenNames::BOOSTER_SELECT);
                      }});
     shots.push_back(InLevel(ScreenNames::SHOP_HINT));

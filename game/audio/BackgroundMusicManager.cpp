@@ -1,13 +1,21 @@
 #include "game/audio/BackgroundMusicManager.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioSystem.h"
+#include "game/audio/MusicHooks.h"
 #include "game/data/GameData.h"
 
 namespace {
 constexpr const char* SFX_ROOT_NAME = "sfx";
 }  // namespace
+
+bool BackgroundMusicManager::IsDecorEnabled() {
+    const std::function<bool()>& decor = MusicHooks::values.EnableDecor;
+    return decor && decor();
+}
 
 void BackgroundMusicManager::Start() { StartCoroutine(StartAfterDelay()); }
 

@@ -3,7 +3,6 @@
 // music switch and by full-screen ads. Needs AudioSystem::Init to have created the "sfx" root.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -22,10 +21,15 @@ public:
     static constexpr const char* DEFAULT_TRACK = "MA_DPmusic_GreatWonder_PianoOnly";
     static constexpr double START_DELAY = 0.5;
 
-    static inline MusicStatusEvent OnChangeMusicStatus;
-    // The remote "EnableDecor" value; the remote configuration installs its reader. Until then
-    // (or when cleared) it reads false.
-    static inline std::function<bool()> EnableDecor = [] { return false; };
+    // The music switches on screen subscribe to it, so it belongs to one game scene; a scene
+    // starts with no subscriber.
+    struct Values {
+        MusicStatusEvent OnChangeMusicStatus;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The source of the current track; empty until the track plays.
     engine::Ref<engine::AudioSource> playingMusic;
@@ -39,7 +43,9 @@ public:
     void Start() override;
 
 private:
-    static bool IsDecorEnabled() { return EnableDecor && EnableDecor(); }
+    static bool IsDecorEnabled();
     engine::Coroutine StartAfterDelay();
     engine::Coroutine WaitToGetComponent(engine::Ref<engine::GameObject> music);
 };
+
+inline BackgroundMusicManager::Values BackgroundMusicManager::values;

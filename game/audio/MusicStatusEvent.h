@@ -14,6 +14,7 @@ public:
     // Calls every handler subscribed when the call starts.
     void Invoke() const;
     void Clear() { handlers_.clear(); }
+    bool Empty() const { return handlers_.empty(); }
 
 private:
     std::vector<std::pair<int, std::function<void()>>> handlers_;

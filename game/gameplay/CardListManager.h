@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/MonoSingleton.h"
 
@@ -46,7 +47,7 @@ public:
     // Layout variant; off unless the scene sets it.
     bool shiftBlock = false;
     // The game's safe-area panel; set in the scene.
-    engine::SafeAreaPanel* _safeAreaPanel = nullptr;
+    engine::Ref<engine::SafeAreaPanel> _safeAreaPanel;
 
     CardListManager();
 
@@ -80,7 +81,7 @@ private:
     void ShiftTray() const;
     engine::Vector3 ShiftedSlotPosition(int k, int objectCount) const;
 
-    engine::Transform* _transform = nullptr;
+    engine::Ref<engine::Transform> _transform;
     // (width / height) / reference aspect at construction, kept uncapped for the origin.
     float _screenRatio = 1.0f;
     // Tray objects still flying in; each counts in the level controller's NumPlayingEffect.

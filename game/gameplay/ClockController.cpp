@@ -89,8 +89,8 @@ void ClockController::StartFreeze() {
     _endFreezeFade.Kill();
     engine::Tweens::Kill(DELAY_END_FREEZE_TWEEN_ID);
     if (FreezeImage) {
-        SetShown(FreezeImage, true);
-        ExtensionMethods::SetAlpha(FreezeImage, 0.0f);
+        SetShown(FreezeImage.Get(), true);
+        ExtensionMethods::SetAlpha(FreezeImage.Get(), 0.0f);
         engine::Tweens::KillTarget(*FreezeImage);
         engine::DoFade(*FreezeImage, 1.0f, freezeEffectDuration);
     }
@@ -103,10 +103,10 @@ void ClockController::EndFreeze() {
     HideFrostEffect();
     _endFreezeFade.Kill();
     auto finish = [this] {
-        SetShown(FreezeImage, false);
+        SetShown(FreezeImage.Get(), false);
         isFreeze = false;
         RefreshBoosterButtons();
-        engine::DelayedCall(DELAY_END_FREEZE, [this] { SetShown(FreezeEffect, false); })
+        engine::DelayedCall(DELAY_END_FREEZE, [this] { SetShown(FreezeEffect.Get(), false); })
             .SetId(std::string(DELAY_END_FREEZE_TWEEN_ID))
             .SetTarget(*this);
     };
@@ -185,24 +185,24 @@ void ClockController::ResetFreezeAtOnce() {
     engine::Tweens::Kill(DELAY_END_FREEZE_TWEEN_ID);
     if (FreezeImage) {
         engine::Tweens::KillTarget(*FreezeImage);
-        ExtensionMethods::SetAlpha(FreezeImage, 0.0f);
-        SetShown(FreezeImage, false);
+        ExtensionMethods::SetAlpha(FreezeImage.Get(), 0.0f);
+        SetShown(FreezeImage.Get(), false);
     }
     if (FreezeEffect) {
         engine::Tweens::KillTarget(*FreezeEffect);
         engine::Tweens::KillTarget(FreezeEffect->GetTransform());
-        ExtensionMethods::SetAlpha(FreezeEffect, 0.0f);
+        ExtensionMethods::SetAlpha(FreezeEffect.Get(), 0.0f);
         FreezeEffect->GetTransform().SetLocalScale(engine::Vector3::One());
-        SetShown(FreezeEffect, false);
+        SetShown(FreezeEffect.Get(), false);
     }
 }
 
 void ClockController::ShowFrostEffect() {
     if (!FreezeEffect) return;
-    SetShown(FreezeEffect, true);
+    SetShown(FreezeEffect.Get(), true);
     engine::Tweens::KillTarget(*FreezeEffect);
     engine::Tweens::KillTarget(FreezeEffect->GetTransform());
-    ExtensionMethods::SetAlpha(FreezeEffect, 0.0f);
+    ExtensionMethods::SetAlpha(FreezeEffect.Get(), 0.0f);
     FreezeEffect->GetTransform().SetLocalScale(engine::Vector3::One() * FROST_POP_SCALE);
     engine::DoFade(*FreezeEffect, 1.0f, freezeEffectDuration);
     engine::DoScale(FreezeEffect->GetTransform(), 1.0f, freezeEffectDuration).SetEase(engine::Ease::OutBack);

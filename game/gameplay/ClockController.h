@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MonoSingleton.h"
@@ -50,10 +51,10 @@ public:
     bool isAddingTime = false;
     // Scene references: the time label, the frost overlay, the animated frost effect and the
     // in-game freeze button (non-interactive while frozen).
-    engine::Text* TimeText = nullptr;
-    engine::Image* FreezeImage = nullptr;
-    engine::Image* FreezeEffect = nullptr;
-    engine::Button* Freeze = nullptr;
+    engine::Ref<engine::Text> TimeText;
+    engine::Ref<engine::Image> FreezeImage;
+    engine::Ref<engine::Image> FreezeEffect;
+    engine::Ref<engine::Button> Freeze;
     // Length of the frost effect's show and hide animations; a scene value.
     float freezeEffectDuration = 0.5f;
 

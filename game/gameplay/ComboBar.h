@@ -6,10 +6,11 @@
 
 #include <string_view>
 
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/MonoSingleton.h"
 
 namespace engine {
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -28,12 +29,12 @@ public:
     int comboIndex = 1;
     // Scene references: the "X" + n label, the bar (fill amount 0 to 1 is the time left) and
     // the group that fades the whole bar (alpha 0 from Awake).
-    engine::Text* ComboText = nullptr;
-    engine::Image* ComboBackground = nullptr;
-    engine::CanvasGroup* _canvasGroup = nullptr;
+    engine::Ref<engine::Text> ComboText;
+    engine::Ref<engine::Image> ComboBackground;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
 
     int ComboIndex() const { return comboIndex; }
-    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup; }
+    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
 
     void Awake() override;
 

@@ -263,18 +263,20 @@ void DragableObject::OnDeselect(bool isMouseUp) {
 
 void DragableObject::EndDrag(bool isObjectSlot1) {
     EnsureCached();
-    engine::Tweens::KillTarget(*_transform);
+    // Run for every object of the play area at each tap: each handle is read once.
+    engine::Transform& transform = *_transform;
+    engine::Tweens::KillTarget(transform);
     FadeOutline(INTERACT_ANIMATION_DURATION);
     if (!isObjectSlot1) isFlying = true;
     _flyingTimer.Kill();
     _flyingTimer = engine::DelayedCall(FLYING_DURATION, [this] { isFlying = false; }).SetTarget(*this);
 
     GetGameObject().SetLayer(Constant::DRAGABLE_LAYER_INDEX);
-    if (rig) {
-        rig->SetUseGravity(true);
-        rig->SetConstraints(RigidbodyConstraints::None);
+    if (engine::Rigidbody* body = rig.Get()) {
+        body->SetUseGravity(true);
+        body->SetConstraints(RigidbodyConstraints::None);
     }
-    engine::DoScale(*_transform, originScale, INTERACT_ANIMATION_DURATION);
+    engine::DoScale(transform, originScale, INTERACT_ANIMATION_DURATION);
 }
 
 void DragableObject::PrepareDropToTarget() {
@@ -396,8 +398,9 @@ void DragableObject::ForceDrop() {
 
 void DragableObject::_Update() {
     EnsureCached();
-    if (engine::Tweens::IsTweeningTarget(engine::TweenTargetOf(*_transform))) return;
-    _transform->SetEulerAngles(_transform->EulerAngles() + vectorUp * SPIN_DEGREES_PER_FRAME);
+    engine::Transform& transform = *_transform;
+    if (engine::Tweens::IsTweeningTarget(engine::TweenTargetOf(transform))) return;
+    transform.SetEulerAngles(transform.EulerAngles() + vectorUp * SPIN_DEGREES_PER_FRAME);
 }
 
 void DragableObject::StopByWall() {

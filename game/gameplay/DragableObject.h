@@ -9,16 +9,17 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class Collider;
-class MeshCollider;
-class MeshRenderer;
-class Outline;
 class Random;
-class Rigidbody;
 class Transform;
 struct Collision;
 }  // namespace engine
@@ -48,10 +49,10 @@ public:
     // Kind within the current level; equal values match.
     int index = 0;
     // Created on the object when the template has none.
-    engine::Rigidbody* rig = nullptr;
+    engine::Ref<engine::Rigidbody> rig;
     // A convex mesh collider, created when the template has none.
-    engine::MeshCollider* boxCollider = nullptr;
-    engine::Outline* _Outline = nullptr;
+    engine::Ref<engine::MeshCollider> boxCollider;
+    engine::Ref<engine::Outline> _Outline;
     // The running outline-width tween; killed before a new one starts.
     engine::Tween _Tweener;
     // Local scale when first created; every shrink returns to it.
@@ -60,19 +61,19 @@ public:
     bool isFlying = false;
     // A tutorial object: outlined from the start, deselected more slowly.
     bool isTutorial = false;
-    engine::MeshRenderer* _meshRenderer = nullptr;
-    engine::Transform* _transform = nullptr;
+    engine::Ref<engine::MeshRenderer> _meshRenderer;
+    engine::Ref<engine::Transform> _transform;
     // Spin axis of the selected object.
     engine::Vector3 vectorUp{0.0f, 1.0f, 0.0f};
 
     int Index() const { return index; }
-    engine::Rigidbody* Rig() const { return rig; }
-    engine::MeshCollider* BoxCollider() const { return boxCollider; }
-    engine::Outline* Outline() const { return _Outline; }
+    engine::Rigidbody* Rig() const { return rig.Get(); }
+    engine::MeshCollider* BoxCollider() const { return boxCollider.Get(); }
+    engine::Outline* Outline() const { return _Outline.Get(); }
     engine::Vector3 OriginScale() const { return originScale; }
     bool IsFlying() const { return isFlying; }
-    engine::MeshRenderer* MeshRenderer() const { return _meshRenderer; }
-    engine::Transform* Transform() const { return _transform; }
+    engine::MeshRenderer* MeshRenderer() const { return _meshRenderer.Get(); }
+    engine::Transform* Transform() const { return _transform.Get(); }
 
     // Run by whoever adds the component to a fresh instance: caches the outline, transform and
     // renderer and records originScale.

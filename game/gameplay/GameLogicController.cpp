@@ -104,7 +104,7 @@ DragableObject* GameLogicController::PlayObjectOf(const engine::GameObject* pick
     return Contains(dragableObjects, object) ? object : nullptr;
 }
 
-engine::Camera* GameLogicController::PickCamera() const { return _camera ? _camera : engine::Camera::Main(); }
+engine::Camera* GameLogicController::PickCamera() const { return _camera ? _camera.Get() : engine::Camera::Main(); }
 
 void GameLogicController::StopTutorialHand() const {
     if (TutorialManager* tutorial = Tutorial()) {
@@ -131,7 +131,7 @@ void GameLogicController::PointerDrag() {
     }
     if (currentChoosingObject && target == &currentChoosingObject->GetGameObject()) return;
     engine::Log::Info("dragging");
-    DragableObject* hit = PlayObjectOf(target);
+    DragableObject* hit = PlayObjectOf(target.Get());
     if (!hit) return;
     if (IsTutorialRunning() && hit->Index() != 0) {
         if (currentChoosingObject) currentChoosingObject->EndDrag(false);
@@ -156,8 +156,8 @@ void GameLogicController::PointerUp() {
     }
     if (_mouseState) {
         target = GetClickedObject();
-        currentChoosingObject = PlayObjectOf(target);
-        DragableObject* hit = currentChoosingObject;
+        currentChoosingObject = PlayObjectOf(target.Get());
+        DragableObject* hit = currentChoosingObject.Get();
         if (IsTutorialRunning() && (!hit || hit->Index() != 0)) {
             _mouseState = false;
             return;

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/math/Vector3.h"
 #include "game/core/MonoSingleton.h"
@@ -52,11 +53,11 @@ public:
     // The selection: 0 to 3 objects, always of one kind.
     std::vector<DragableObject*> _chosenObjects;
     // Under the finger while a touch is held (highlighted, not yet selected).
-    DragableObject* currentChoosingObject = nullptr;
+    engine::Ref<DragableObject> currentChoosingObject;
     // A touch is in progress on the play area.
     bool _mouseState = false;
     // Hit by the last pick.
-    engine::GameObject* target = nullptr;
+    engine::Ref<engine::GameObject> target;
     // Spawning (or the pre-level magnet) runs: touches, boosters, pausing and saving are refused.
     bool isSpawning = false;
     // Triples left in the play area (object count / 3).
@@ -64,7 +65,7 @@ public:
     // Mask of the "Dragable" layer.
     int layerMask = 1 << Constant::DRAGABLE_LAYER_INDEX;
     // The main camera, taken in Awake.
-    engine::Camera* _camera = nullptr;
+    engine::Ref<engine::Camera> _camera;
 
     std::vector<DragableObject*>& DragableObjects() { return dragableObjects; }
     const std::vector<DragableObject*>& DragableObjects() const { return dragableObjects; }

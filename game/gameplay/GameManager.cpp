@@ -410,5 +410,5 @@ void GameManager::InitKovanaSDK() {
 }
 
 ::ClockController* GameManager::GetClock() const {
-    return ClockController ? ClockController : ClockController::I();
+    return ClockController ? ClockController.Get() : ClockController::I();
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -50,18 +51,18 @@ public:
     // Touches on the play area are ignored and the clock does not run.
     bool disableTouch = true;
     // Scene reference to the level clock.
-    ::ClockController* ClockController = nullptr;
+    engine::Ref<::ClockController> ClockController;
     // The scene's pile rig: the first body's position is recorded at creation and the parent
     // hidden; nothing else uses it. Scene references.
-    std::vector<engine::Rigidbody*> Piles;
-    engine::GameObject* PileParent = nullptr;
-    engine::Rigidbody* PileHead = nullptr;
+    std::vector<engine::Ref<engine::Rigidbody>> Piles;
+    engine::Ref<engine::GameObject> PileParent;
+    engine::Ref<engine::Rigidbody> PileHead;
     engine::Vector3 OriginalPilePos;
     engine::Vector3 ToPilePos{0.0f, 11.0f, 4.0f};
     // Highlight outline colour of every object; set in the scene.
     engine::Color Blue{0.2f, 0.55f, 1.0f, 1.0f};
     // Main camera, used by the booster tutorial to place its hand; set in the scene.
-    engine::Camera* CameraMain = nullptr;
+    engine::Ref<engine::Camera> CameraMain;
     // What the level tells the screens; connected by the game scene.
     LevelEvents events;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     static constexpr std::array<BlinkStep, 4> AnimData{{{5, 0.2f}, {5, 0.1f}, {5, 0.4f}, {5, 0.5f}}};
 
     // The image on the same object, taken in Awake.
-    engine::Image* _image = nullptr;
+    engine::Ref<engine::Image> _image;
     engine::Sequence _sequence;
 
     void Awake() override;

@@ -30,7 +30,8 @@ void LightEffect::Start() {
 }
 
 void LightEffect::Update() {
-    if (_canvas && !_canvas->IsActiveAndEnabled()) return;
+    const engine::Canvas* canvas = _canvas.Get();
+    if (canvas && !canvas->IsActiveAndEnabled()) return;
     timeCounter += engine::Time::UnscaledDeltaTime();
     if (timeCounter <= loopTime) return;
     timeCounter = 0.0f;

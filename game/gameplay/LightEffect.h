@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Sequence.h"
 
@@ -15,8 +16,8 @@ class RectTransform;
 class LightEffect : public engine::Component {
 public:
     // Scene references.
-    engine::Canvas* _canvas = nullptr;
-    engine::RectTransform* _rect = nullptr;
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::RectTransform> _rect;
     // Jump radius around the remembered position.
     float randomRange = 50.0f;
     // Size range as a share of the remembered size.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ class RectTransform;
 
 class LightEffectNoLoop : public engine::Component {
 public:
-    engine::RectTransform* _rect = nullptr;
+    engine::Ref<engine::RectTransform> _rect;
     float randomRange = 50.0f;
     float minSize = 0.5f;
     float maxSize = 1.0f;

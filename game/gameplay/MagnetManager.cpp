@@ -89,7 +89,7 @@ MagnetManager& MagnetManager::Create(engine::Transform* parent) {
 void MagnetManager::Grab(const std::vector<DragableObject*>& taken) {
     AudioSystem::instance.playEffect(GRAB_SOUND, 1.0f);
     for (std::size_t i = 0; i < taken.size(); ++i) {
-        engine::Transform* arm = i % 2 == 0 ? RightMagnet : LeftMagnet;
+        engine::Transform* arm = i % 2 == 0 ? RightMagnet.Get() : LeftMagnet.Get();
         if (!arm) continue;
         taken[i]->GetTransform().SetParent(arm, true);
         taken[i]->OnUseForMagnet();

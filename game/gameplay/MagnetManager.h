@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/core/MonoSingleton.h"
 
 namespace engine {
@@ -29,9 +30,9 @@ public:
     static constexpr float MAGNET_HEIGHT = 3.0f;
 
     // Scene references: the magnet (hidden when idle) and its two arms.
-    engine::GameObject* Magnet = nullptr;
-    engine::Transform* LeftMagnet = nullptr;
-    engine::Transform* RightMagnet = nullptr;
+    engine::Ref<engine::GameObject> Magnet;
+    engine::Ref<engine::Transform> LeftMagnet;
+    engine::Ref<engine::Transform> RightMagnet;
 
     // Runs the magnet while the selection controller is still spawning; clears its spawning
     // flag when the magnet has left.

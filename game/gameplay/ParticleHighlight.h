@@ -1,6 +1,7 @@
 // The glow under the object the tutorial hand points at, kept just above the floor.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/MonoSingleton.h"
 
@@ -14,7 +15,7 @@ public:
     static constexpr float HEIGHT = 0.2f;
 
     // Its own particle system, taken in Awake.
-    engine::ParticleSystem* _particle = nullptr;
+    engine::Ref<engine::ParticleSystem> _particle;
 
     void Awake() override;
 

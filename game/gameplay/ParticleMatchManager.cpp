@@ -90,13 +90,14 @@ ParticleSystem& BuildBurst(engine::GameObject& burst) {
 }  // namespace
 
 void ParticleMatchManager::Start() {
-    for (ParticleSystem* particles : _particleSystems) {
+    for (const engine::Ref<ParticleSystem>& particles : _particleSystems) {
         if (particles) particles->Clear(true);
     }
 }
 
 void ParticleMatchManager::PlayParticle(engine::Vector3 pos) {
-    for (ParticleSystem* particles : _particleSystems) {
+    for (const engine::Ref<ParticleSystem>& ref : _particleSystems) {
+        ParticleSystem* particles = ref.Get();
         if (!particles || particles->IsAlive(true)) continue;
         particles->GetTransform().SetPosition(pos);
         particles->Play(true);

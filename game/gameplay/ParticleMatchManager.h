@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/MonoSingleton.h"
 
@@ -15,7 +16,7 @@ class Transform;
 class ParticleMatchManager : public MonoSingleton<ParticleMatchManager> {
 public:
     // Scene content.
-    std::vector<engine::ParticleSystem*> _particleSystems;
+    std::vector<engine::Ref<engine::ParticleSystem>> _particleSystems;
 
     // Clears every system.
     void Start() override;

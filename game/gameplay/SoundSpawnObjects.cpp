@@ -12,7 +12,7 @@ void SoundSpawnObjects::Play() {
 engine::Coroutine SoundSpawnObjects::IPlay() {
     co_await engine::Wait(START_DELAY);
     engine::Random& random = engine::Random::Shared();
-    for (engine::AudioSource* source : _audioSources) {
+    for (const engine::Ref<engine::AudioSource>& source : _audioSources) {
         if (source) {
             source->SetPitch(random.Range(MIN_PITCH, MAX_PITCH));
             source->Play();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "game/core/MonoSingleton.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr float MAX_GAP = 0.3f;
 
     // One falling-object sound each; scene content.
-    std::vector<engine::AudioSource*> _audioSources;
+    std::vector<engine::Ref<engine::AudioSource>> _audioSources;
 
     void Play();
 

@@ -128,7 +128,7 @@ void TutorialBoosters::InitPosition() {
     const engine::Transform* anchor = boosterMarker.Get();
     if (camera && anchor && stateGameTransform) {
         float y = TutorialManager::WorldToCanvas(*camera, anchor->Position(), *stateGameTransform).y;
-        for (RectTransform* hand : {TutHandHint, TutHandFreeze}) {
+        for (RectTransform* hand : {TutHandHint.Get(), TutHandFreeze.Get()}) {
             if (hand) hand->SetAnchoredPosition({hand->AnchoredPosition().x, y});
         }
     }
@@ -194,18 +194,18 @@ void TutorialBoosters::Highlight(const Booster& booster) {
     if (booster.button) booster.button->GetTransform().SetSiblingIndex(FRONT_SIBLING_INDEX);
     if (BoosterTutCanvasgroup) {
         engine::Tweens::KillTarget(*BoosterTutCanvasgroup);
-        SetVisible(BoosterTutCanvasgroup, true);
+        SetVisible(BoosterTutCanvasgroup.Get(), true);
         BoosterTutCanvasgroup->SetAlpha(0.0f);
         engine::DoFade(*BoosterTutCanvasgroup, 1.0f, OVERLAY_FADE_DURATION);
     }
     if (booster.instruction) {
-        SetVisible(booster.instruction, true);
+        SetVisible(booster.instruction.Get(), true);
         RectTransform::Of(booster.instruction->GetGameObject())
             .SetAnchoredPosition(booster.rest + booster.instructionOffset);
     }
     _handTween.Kill();
     if (!booster.hand) return;
-    SetVisible(booster.hand, true);
+    SetVisible(booster.hand.Get(), true);
     booster.hand->SetAnchoredPosition(booster.rest);
     _handTween = engine::DoAnchorPosX(*booster.hand, booster.rest.x + booster.reach, HAND_MOVE_DURATION)
                      .SetLoops(engine::INFINITE_LOOPS, engine::LoopType::Yoyo);
@@ -215,16 +215,16 @@ void TutorialBoosters::Lowlight(const Booster& booster) {
     if (booster.button) booster.button->GetTransform().SetSiblingIndex(booster.siblingIndex);
     if (BoosterTutCanvasgroup) {
         engine::Tweens::KillTarget(*BoosterTutCanvasgroup);
-        SetVisible(BoosterTutCanvasgroup, false);
+        SetVisible(BoosterTutCanvasgroup.Get(), false);
     }
     _handTween.Kill();
-    SetVisible(booster.hand, false);
-    SetVisible(booster.instruction, false);
+    SetVisible(booster.hand.Get(), false);
+    SetVisible(booster.instruction.Get(), false);
 }
 
 engine::Camera* TutorialBoosters::SceneCamera() const {
     if (const GameManager* game = engine::FindObjectOfType<GameManager>(true); game && game->CameraMain) {
-        return game->CameraMain;
+        return game->CameraMain.Get();
     }
     if (screenCamera) return screenCamera.Get();
     return engine::Camera::Main();

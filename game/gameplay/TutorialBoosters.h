@@ -53,11 +53,11 @@ public:
     static constexpr const char* FREEZE_INSTRUCTION_TEXT = "Tap the freeze to stop the clock!";
 
     // Scene references: the overlay, the hands and the instruction labels.
-    engine::CanvasGroup* BoosterTutCanvasgroup = nullptr;
-    engine::RectTransform* TutHandHint = nullptr;
-    engine::RectTransform* TutHandFreeze = nullptr;
-    engine::Text* TutHintInstruction = nullptr;
-    engine::Text* TutFreezeInstruction = nullptr;
+    engine::Ref<engine::CanvasGroup> BoosterTutCanvasgroup;
+    engine::Ref<engine::RectTransform> TutHandHint;
+    engine::Ref<engine::RectTransform> TutHandFreeze;
+    engine::Ref<engine::Text> TutHintInstruction;
+    engine::Ref<engine::Text> TutFreezeInstruction;
     // Hand rest positions, recorded by InitPosition.
     engine::Vector2 tempAnchoredPosHint;
     engine::Vector2 tempAnchoredPosFreeze;
@@ -90,9 +90,9 @@ public:
 private:
     // One booster's parts and where its tutorial puts them.
     struct Booster {
-        engine::Button* button = nullptr;
-        engine::RectTransform* hand = nullptr;
-        engine::Text* instruction = nullptr;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::RectTransform> hand;
+        engine::Ref<engine::Text> instruction;
         engine::Vector2 rest;
         engine::Vector2 instructionOffset;
         // Signed x of the hand's move towards its button.

@@ -45,7 +45,7 @@ RectTransform& Pin(RectTransform& parent, const char* name, Vector2 anchor, Vect
     return rect;
 }
 
-engine::CanvasGroup& BuildPanel(RectTransform& parent, engine::Text*& label, const std::string& text) {
+engine::CanvasGroup& BuildPanel(RectTransform& parent, engine::Ref<engine::Text>& label, const std::string& text) {
     RectTransform& panel = Pin(parent, "TutInstruction", PANEL_ANCHOR, PANEL_POSITION, PANEL_SIZE);
     auto& face = panel.GetGameObject().AddComponent<engine::Shape>();
     face.SetKind(engine::ShapeKind::RoundedRect);

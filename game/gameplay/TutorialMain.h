@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -28,9 +29,9 @@ public:
     static constexpr const char* PRAISE_TEXT = "Great!";
 
     // Scene references: the panel, its label and the praise image.
-    engine::CanvasGroup* TutInstruction = nullptr;
-    engine::Text* TextTutInstruction = nullptr;
-    engine::Image* Compliment = nullptr;
+    engine::Ref<engine::CanvasGroup> TutInstruction;
+    engine::Ref<engine::Text> TextTutInstruction;
+    engine::Ref<engine::Image> Compliment;
     // Scene-editable texts.
     std::string TutInstructionContent1 = "Tap three identical objects to match!";
     std::string TutInstructionContent2 = "Match all objects to win the level!";

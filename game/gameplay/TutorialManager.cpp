@@ -85,7 +85,7 @@ void TutorialManager::PlayAnimHand() {
     DragableObject* target = FindHandTarget(logic->DragableObjects(), logic->ChosenObjects());
     if (!target) return;
     engine::Vector3 world = target->GetTransform().Position();
-    const engine::Camera* camera = CameraMain ? CameraMain : engine::Camera::Main();
+    const engine::Camera* camera = CameraMain ? CameraMain.Get() : engine::Camera::Main();
     const engine::RectTransform* canvas = HandTransform->ParentRectTransform();
     if (camera && canvas) HandTransform->SetAnchoredPosition(WorldToCanvas(*camera, world, *canvas));
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
@@ -66,17 +67,17 @@ public:
     // A booster tutorial is showing; the level controller's per-frame work stops.
     bool _isTutorialBooster = false;
     // The pointing hand; scene references.
-    engine::RectTransform* HandTransform = nullptr;
-    engine::Image* HandImage = nullptr;
+    engine::Ref<engine::RectTransform> HandTransform;
+    engine::Ref<engine::Image> HandImage;
     // The hand's running animation.
     engine::Sequence _sequence;
     // Pending delayed reappearance of the hand.
     engine::Tween _tweenDelayAnimationHand;
     // Found in the scene in Awake.
-    ::TutorialMain* TutorialMain = nullptr;
-    ::TutorialBoosters* TutorialBoosters = nullptr;
+    engine::Ref<::TutorialMain> TutorialMain;
+    engine::Ref<::TutorialBoosters> TutorialBoosters;
     // The camera the hand's target is seen through; the main camera when not set.
-    engine::Camera* CameraMain = nullptr;
+    engine::Ref<engine::Camera> CameraMain;
 
     bool IsStartTutorial() const { return isStartTutorial; }
     void SetIsStartTutorial(bool value) { isStartTutorial = value; }

@@ -58,7 +58,7 @@ WallManager::WallManager() : ratioScale(ScreenAspect() / REFERENCE_ASPECT) {}
 
 void WallManager::Awake() { ratioScale = std::min(ratioScale, 1.0f); }
 
-engine::Camera* WallManager::ActiveCamera() const { return CameraMain ? CameraMain : engine::Camera::Main(); }
+engine::Camera* WallManager::ActiveCamera() const { return CameraMain ? CameraMain.Get() : engine::Camera::Main(); }
 
 void WallManager::Init() {
     const engine::Camera* camera = ActiveCamera();
@@ -85,10 +85,10 @@ void WallManager::Init() {
 }
 
 void WallManager::UpdateBoundsObject() {
-    PlaceAt(TopBoundary, {0.0f, 0.0f, TopLimit()});
-    PlaceAt(BotBoundary, {0.0f, 0.0f, BotLimit()});
-    PlaceAt(LeftBoundary, {LeftLimit(), 0.0f, 0.0f});
-    PlaceAt(RightBoundary, {RightLimit(), 0.0f, 0.0f});
+    PlaceAt(TopBoundary.Get(), {0.0f, 0.0f, TopLimit()});
+    PlaceAt(BotBoundary.Get(), {0.0f, 0.0f, BotLimit()});
+    PlaceAt(LeftBoundary.Get(), {LeftLimit(), 0.0f, 0.0f});
+    PlaceAt(RightBoundary.Get(), {RightLimit(), 0.0f, 0.0f});
 }
 
 float WallManager::TopLimit() const {

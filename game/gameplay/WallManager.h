@@ -4,6 +4,7 @@
 // is +x and screen up is +z.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/core/MonoSingleton.h"
 
@@ -19,11 +20,11 @@ public:
     static constexpr float REFERENCE_ASPECT = 0.5625f;
 
     // Scene references.
-    engine::Camera* CameraMain = nullptr;
-    engine::Transform* TopBoundary = nullptr;
-    engine::Transform* BotBoundary = nullptr;
-    engine::Transform* LeftBoundary = nullptr;
-    engine::Transform* RightBoundary = nullptr;
+    engine::Ref<engine::Camera> CameraMain;
+    engine::Ref<engine::Transform> TopBoundary;
+    engine::Ref<engine::Transform> BotBoundary;
+    engine::Ref<engine::Transform> LeftBoundary;
+    engine::Ref<engine::Transform> RightBoundary;
     // World point under the screen's top-right corner: x half the visible width, z half the depth.
     engine::Vector3 screenBounds;
     // World point under (screen width, top of the safe-area panel); z marks the safe top.

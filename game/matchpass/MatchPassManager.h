@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/matchpass/support/MonoSingleton.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ public:
 class MatchPassButton : public DavoViziz::MonoSingleton<MatchPassButton> {
 public:
     // The visible button under the holder.
-    engine::GameObject* _button = nullptr;
+    engine::Ref<engine::GameObject> _button;
 
     void SetActiveButton(bool active);
     bool IsButtonActive() const;

@@ -50,6 +50,8 @@ private:
     };
     struct Tinted {
         engine::Ref<engine::Graphic> graphic;
+        // The same component as `graphic` seen as its kind (or null), read only after `graphic`
+        // was found alive; plain, since LateUpdate walks them every frame.
         engine::Shape* shape = nullptr;
         engine::Image* image = nullptr;
         Tone fill;

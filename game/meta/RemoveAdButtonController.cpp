@@ -7,14 +7,16 @@
 
 namespace {
 
-void SetActive(std::initializer_list<engine::GameObject*> buttons, bool active) {
-    for (engine::GameObject* button : buttons) {
+using Buttons = std::initializer_list<engine::Ref<engine::GameObject>>;
+
+void SetActive(Buttons buttons, bool active) {
+    for (const engine::Ref<engine::GameObject>& button : buttons) {
         if (button) button->SetActive(active);
     }
 }
 
 // The no-ads buttons of the screen in front, unless the entitlement is already held.
-void ShowNoAds(std::initializer_list<engine::GameObject*> buttons) {
+void ShowNoAds(Buttons buttons) {
     SetActive(buttons, !VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved());
 }
 

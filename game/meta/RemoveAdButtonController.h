@@ -2,6 +2,7 @@
 // once the no-ads entitlement is held (there is nothing left to sell).
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/core/SingletonMono.h"
 
 namespace engine {
@@ -11,12 +12,12 @@ class GameObject;
 class RemoveAdButtonController : public SingletonMono<RemoveAdButtonController> {
 public:
     // Each optional.
-    engine::GameObject* removeHome = nullptr;
-    engine::GameObject* removeShop = nullptr;
-    engine::GameObject* removeShopSpecial = nullptr;
-    engine::GameObject* removeSpecialState = nullptr;
-    engine::GameObject* specialShop = nullptr;
-    engine::GameObject* specialSpecialState = nullptr;
+    engine::Ref<engine::GameObject> removeHome;
+    engine::Ref<engine::GameObject> removeShop;
+    engine::Ref<engine::GameObject> removeShopSpecial;
+    engine::Ref<engine::GameObject> removeSpecialState;
+    engine::Ref<engine::GameObject> specialShop;
+    engine::Ref<engine::GameObject> specialSpecialState;
 
     void EnterHome();
     void OnOpenShop();

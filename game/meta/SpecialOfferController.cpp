@@ -19,7 +19,7 @@ bool AdsRemoved() { return VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved(); }
 
 StateHome* Home() {
     StateManager* screens = SceneLookup::Screens();
-    return screens ? screens->StateHome : nullptr;
+    return screens ? screens->StateHome.Get() : nullptr;
 }
 
 }  // namespace

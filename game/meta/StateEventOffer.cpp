@@ -28,7 +28,7 @@ namespace {
 
 StateHome* Home() {
     StateManager* screens = SceneLookup::Screens();
-    return screens ? screens->StateHome : nullptr;
+    return screens ? screens->StateHome.Get() : nullptr;
 }
 
 const std::string& EventText() { return FirebaseRemoteConfigMgr::values.eventOffer; }
@@ -75,7 +75,7 @@ void StateEventOffer::OnBoughtPack(int pack) {
 
 void StateEventOffer::OnEnter(bool) {
     TimeFromEventHelper::OnEventExecute(StateHome::AutoShowSpecialOffer);
-    const bool animate = !ShouldShowWithoutAnim;
+    const bool animate = !values.ShouldShowWithoutAnim;
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(animate ? 0.0f : 1.0f);
         if (animate) engine::DoFade(*_canvasGroup, 1.0f, durationIn);
@@ -85,7 +85,7 @@ void StateEventOffer::OnEnter(bool) {
     Highlight(index);
     MarkPacks(index);
     GameState::OnEnter(animate);
-    ShouldShowWithoutAnim = false;
+    values.ShouldShowWithoutAnim = false;
 }
 
 void StateEventOffer::OnExit(bool isAnim) {
@@ -118,17 +118,17 @@ void StateEventOffer::Highlight(int index) {
         engine::Log::Warning("No event pack to highlight at index " + std::to_string(index));
         return;
     }
-    SetActive(HLPack1, index == 0);
-    SetActive(HLPack2, index == 1);
-    SetActive(HLPack3, index == 2);
+    SetActive(HLPack1.Get(), index == 0);
+    SetActive(HLPack2.Get(), index == 1);
+    SetActive(HLPack3.Get(), index == 2);
 }
 
 void StateEventOffer::MarkPacks(int index) {
     for (int i = 0; i < PACK_COUNT; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (BuyButtons[slot]) BuyButtons[slot]->SetInteractable(i == index);
-        SetActive(TakenMarks[slot], i < index);
-        SetActive(LockedMarks[slot], i > index);
+        SetActive(TakenMarks[slot].Get(), i < index);
+        SetActive(LockedMarks[slot].Get(), i > index);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -17,7 +18,16 @@ class Text;
 
 class StateEventOffer : public GameState {
 public:
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     static constexpr int CoinPack01 = 200;
     static constexpr int HintPack01 = 8;
@@ -33,15 +43,15 @@ public:
 
     // Scene references: the count-down copied from the home screen and the highlight of each
     // pack.
-    engine::Text* TimeLeft = nullptr;
-    engine::GameObject* HLPack1 = nullptr;
-    engine::GameObject* HLPack2 = nullptr;
-    engine::GameObject* HLPack3 = nullptr;
+    engine::Ref<engine::Text> TimeLeft;
+    engine::Ref<engine::GameObject> HLPack1;
+    engine::Ref<engine::GameObject> HLPack2;
+    engine::Ref<engine::GameObject> HLPack3;
     // Per pack: its buy button (only the pack on offer takes taps), and the marks of a pack
     // already taken and of one still to come.
-    std::array<engine::Button*, PACK_COUNT> BuyButtons{};
-    std::array<engine::GameObject*, PACK_COUNT> TakenMarks{};
-    std::array<engine::GameObject*, PACK_COUNT> LockedMarks{};
+    std::array<engine::Ref<engine::Button>, PACK_COUNT> BuyButtons{};
+    std::array<engine::Ref<engine::GameObject>, PACK_COUNT> TakenMarks{};
+    std::array<engine::Ref<engine::GameObject>, PACK_COUNT> LockedMarks{};
 
     // -1 without an event; else the pack on offer (0, 1, 2) or 3 when all were taken.
     static int EventOfferIndex();
@@ -67,3 +77,5 @@ private:
     void MarkPacks(int index);
     void TakePack(int pack, int coins, int hints, int freezes);
 };
+
+inline StateEventOffer::Values StateEventOffer::values;

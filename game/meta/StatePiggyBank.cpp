@@ -25,7 +25,7 @@ constexpr const char* ENTER_SOUND = "Achievement 2";
 
 StateHome* Home() {
     StateManager* screens = StateManager::I();
-    return screens ? screens->StateHome : nullptr;
+    return screens ? screens->StateHome.Get() : nullptr;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     // Seen today: the home screen does not open it by itself again.
     if (breakable) TimeFromEventHelper::OnEventExecute(StateHome::AutoShowPiggyBank);
     ResetInstruction(0.0f);
-    ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
+    ExtensionMethods::SetAlpha(background.Get(), ENTER_BACKGROUND_ALPHA);
     if (_TextPrice && originColor == engine::Color::Clear()) {
         originColor = _TextPrice->GetColor();
         grayScaleColor = Utilities::ConvertToGrayScale(originColor);
@@ -54,7 +54,7 @@ void StatePiggyBank::OnEnter(bool isAnim) {
     if (ProgressLabel) ProgressLabel->SetText(PiggyBankController::ProgressText());
     if (Content) Content->SetText(MessageFor(content));
 
-    const bool animate = isAnim && !ShouldShowWithoutAnim;
+    const bool animate = isAnim && !values.ShouldShowWithoutAnim;
     GameState::OnEnter(animate);
     if (animate) AudioSystem::instance.playEffect(ENTER_SOUND);
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
@@ -104,7 +104,7 @@ void StatePiggyBank::ResetInstruction(float alpha) {
     }
     if (InstructionText) {
         engine::Tweens::KillTarget(*InstructionText);
-        ExtensionMethods::SetAlpha(InstructionText, alpha);
+        ExtensionMethods::SetAlpha(InstructionText.Get(), alpha);
     }
 }
 

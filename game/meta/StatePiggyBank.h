@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/screens/GameState.h"
@@ -21,8 +22,16 @@ class UiProgressBar;
 
 class StatePiggyBank : public GameState {
 public:
-    // When true, the next entry shows without the enter animation and without sound.
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation and without sound.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The inert button's hint: how far it floats up, how long, and when it starts fading.
     static constexpr float INSTRUCTION_RISE = 60.0f;
@@ -38,18 +47,18 @@ public:
     static constexpr const char* MESSAGE_SAVE_MORE = "Add at least 300 golds to the\nPiggy Bank to buy it at a great deal!";
 
     // Scene references.
-    engine::Text* QuantityText = nullptr;
+    engine::Ref<engine::Text> QuantityText;
     // Filled to content / PiggyBankController::MAX.
-    UiProgressBar* ProgressImage = nullptr;
+    engine::Ref<UiProgressBar> ProgressImage;
     // "content/600" over the bar; optional.
-    engine::Text* ProgressLabel = nullptr;
-    engine::Text* Content = nullptr;
-    engine::Button* IAPPiggyBank = nullptr;
-    engine::GameObject* FakeButton = nullptr;
-    engine::Text* InstructionText = nullptr;
-    engine::RectTransform* InstructionRect = nullptr;
-    ButtonGrayScale* _ButtonGrayScale = nullptr;
-    engine::Text* _TextPrice = nullptr;
+    engine::Ref<engine::Text> ProgressLabel;
+    engine::Ref<engine::Text> Content;
+    engine::Ref<engine::Button> IAPPiggyBank;
+    engine::Ref<engine::GameObject> FakeButton;
+    engine::Ref<engine::Text> InstructionText;
+    engine::Ref<engine::RectTransform> InstructionRect;
+    engine::Ref<ButtonGrayScale> _ButtonGrayScale;
+    engine::Ref<engine::Text> _TextPrice;
     // The label's own colour and its grey, captured on the first entry.
     engine::Color originColor = engine::Color::Clear();
     engine::Color grayScaleColor = engine::Color::Clear();
@@ -71,3 +80,5 @@ private:
     void ResetInstruction(float alpha);
     void ShowBreakable(bool breakable);
 };
+
+inline StatePiggyBank::Values StatePiggyBank::values;

@@ -106,7 +106,7 @@ engine::GameObject* StatePiggyBankAnimation::TakeCoin() {
     coin->SetActive(true);
     engine::Transform& transform = coin->GetTransform();
     engine::Tweens::KillTarget(transform);
-    transform.SetParent(CoinEffectParent, false);
+    transform.SetParent(CoinEffectParent.Get(), false);
     transform.SetAsLastSibling();
     transform.SetLocalScale(engine::Vector3::One());
     transform.SetPosition(PointOf(*RightBorder));
@@ -163,7 +163,7 @@ void StatePiggyBankAnimation::OnCoinBounced() {
 }
 
 void StatePiggyBankAnimation::Pulse() {
-    for (engine::RectTransform* rect : {Front, Back, CoinTextHolder}) {
+    for (engine::RectTransform* rect : {Front.Get(), Back.Get(), CoinTextHolder.Get()}) {
         if (!rect) continue;
         engine::Transform& transform = rect->GetTransform();
         // The last pulse ends at once, so pulses never stack into a drift.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/screens/GameState.h"
 
@@ -39,19 +40,19 @@ public:
     static constexpr const char* FULL_CAPTION = "Your Piggy Bank is full!\nBreak it to collect your golds!";
 
     // Scene references.
-    engine::RectTransform* CoinTextHolder = nullptr;
-    engine::RectTransform* Front = nullptr;
-    engine::RectTransform* Back = nullptr;
+    engine::Ref<engine::RectTransform> CoinTextHolder;
+    engine::Ref<engine::RectTransform> Front;
+    engine::Ref<engine::RectTransform> Back;
     // The flying coin, taken from and returned to the object pool.
     std::shared_ptr<engine::Prefab> Coin;
-    engine::Transform* CoinEffectParent = nullptr;
-    engine::Transform* InsidePB = nullptr;
-    engine::Transform* OutsidePB = nullptr;
-    engine::Transform* RightBorder = nullptr;
-    engine::Transform* LeftBorder = nullptr;
-    engine::Text* PiggyQuantity = nullptr;
+    engine::Ref<engine::Transform> CoinEffectParent;
+    engine::Ref<engine::Transform> InsidePB;
+    engine::Ref<engine::Transform> OutsidePB;
+    engine::Ref<engine::Transform> RightBorder;
+    engine::Ref<engine::Transform> LeftBorder;
+    engine::Ref<engine::Text> PiggyQuantity;
     // The line under the bank; optional.
-    engine::Text* CaptionText = nullptr;
+    engine::Ref<engine::Text> CaptionText;
     // The content before this level's deposit.
     int quantityFrom = 0;
 

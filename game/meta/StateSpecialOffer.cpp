@@ -25,7 +25,7 @@ namespace {
 
 StateHome* Home() {
     StateManager* screens = SceneLookup::Screens();
-    return screens ? screens->StateHome : nullptr;
+    return screens ? screens->StateHome.Get() : nullptr;
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -48,18 +48,18 @@ void PayCoins(int coins) {
 void StateSpecialOffer::OnEnter(bool) {
     TimeFromEventHelper::OnEventExecute(StateHome::AutoShowSpecialOffer);
     RemoveAdButtonController::I()->OnOpenSpecialOffer();
-    ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
-    const bool animate = !ShouldShowWithoutAnim;
+    ExtensionMethods::SetAlpha(background.Get(), ENTER_BACKGROUND_ALPHA);
+    const bool animate = !values.ShouldShowWithoutAnim;
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(animate ? 0.0f : 1.0f);
         if (animate) engine::DoFade(*_canvasGroup, 1.0f, durationIn);
     }
     const bool noAds = SpecialOfferController::ShouldShowRemoveAd();
-    SetActive(RemoveAdpart, noAds);
-    SetActive(MicsPart, !noAds);
+    SetActive(RemoveAdpart.Get(), noAds);
+    SetActive(MicsPart.Get(), !noAds);
     if (ImagePopUp) ImagePopUp->SetSprite(_spritePopups[noAds ? 1 : 0]);
     GameState::OnEnter(animate);
-    ShouldShowWithoutAnim = false;
+    values.ShouldShowWithoutAnim = false;
 }
 
 void StateSpecialOffer::OnExit(bool isAnim) {

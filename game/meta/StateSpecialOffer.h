@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -16,16 +17,25 @@ class Text;
 
 class StateSpecialOffer : public GameState {
 public:
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Scene references: the no-ads bundle's and the beginner bundle's content, the picture on
     // top (element 0 of the sprites for the beginner bundle, 1 for the no-ads bundle) and the
     // count-down copied from the home screen.
-    engine::GameObject* RemoveAdpart = nullptr;
-    engine::GameObject* MicsPart = nullptr;
-    engine::Image* ImagePopUp = nullptr;
+    engine::Ref<engine::GameObject> RemoveAdpart;
+    engine::Ref<engine::GameObject> MicsPart;
+    engine::Ref<engine::Image> ImagePopUp;
     std::array<std::shared_ptr<const engine::Sprite>, 2> _spritePopups{};
-    engine::Text* TimeLeft = nullptr;
+    engine::Ref<engine::Text> TimeLeft;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;
@@ -38,3 +48,5 @@ public:
     void OnBoughtMics();
     void OnClickRemove();
 };
+
+inline StateSpecialOffer::Values StateSpecialOffer::values;

@@ -8,7 +8,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/ResourceRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/SafeAreaPanel.h"
 #include "game/core/ScreenNames.h"
 #include "game/gameplay/CardListManager.h"
+#include "game/gameplay/ClockController.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/TutorialBoosters.h"
 #include "game/gameplay/TutorialMain.h"
@@ -72,8 +75,8 @@ GameHud GameHudBuilder::Build(engine::Scene& scene, const PlayArea& area) {
     AddTouchSurface(canvasRect, area);
 
     TutorialMain& main = TutorialMain::Create(canvasRect);
-    const TutorialBoosters::Targets targets{screen.ButtonHint, screen.ButtonFreeze, screen.worldTransformBooster,
-                                            screen.CameraMain};
+    const TutorialBoosters::Targets targets{screen.ButtonHint.Get(), screen.ButtonFreeze.Get(),
+                                            screen.worldTransformBooster.Get(), screen.CameraMain.Get()};
     TutorialBoosters& boosters = TutorialBoosters::Create(targets, canvasRect);
     TutorialManager& tutorial = AddTutorialManager(canvasRect);
     tutorial.TutorialMain = &main;

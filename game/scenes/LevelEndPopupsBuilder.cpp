@@ -1,6 +1,7 @@
 #include "game/core/ScreenNames.h"
 #include "game/scenes/ScreenBuilders.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -441,7 +442,7 @@ void AddNewPack(ScreenSet& set) {
                                                           static_cast<int>(PREVIEW_SIZE.y * PREVIEW_RESOLUTION));
     PreviewStage stage = BuildPreviewStage(set.scene, target);
     screen.CameraPreview = stage.camera;
-    screen.NewObjectsParent = stage.holders;
+    std::ranges::copy(stage.holders, screen.NewObjectsParent.begin());
     AddPreviewImage(content, target);
 
     AddLabel(content, "Title", {0.0f, -680.0f}, {800.0f, 70.0f}, "Eight new objects join your levels!", 46.0f);

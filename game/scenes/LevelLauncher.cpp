@@ -20,7 +20,7 @@ void LevelLauncher::StartLevel(int level) {
     controller.StartNewLevel(false);
     StateManager& screens = *StateManager::I();
     screens.LoadState(ScreenNames::GAME);
-    StateGame* game = screens.StateGame;
+    StateGame* game = screens.StateGame.Get();
     if (!game) return;
     if (level > 0) game->ShowTimeProgress();
     game->UpdateLevelText();

@@ -39,7 +39,7 @@ void ConnectStateMachine(LevelEvents& events, StateManager& screens) {
             return;
         }
         // The break's popup gives play back once its interstitial is over.
-        StateAdbreak::callback = resume;
+        StateAdbreak::values.callback = resume;
         screens.LoadPopup(ScreenNames::AD_BREAK);
     });
 }

@@ -1,7 +1,6 @@
 #include "game/scenes/ScreenSetBuilder.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +10,9 @@
 #include "game/scenes/ScreenBuilders.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
+#include "game/screens/StateTimeUp.h"
 
 using engine::RectTransform;
 using Layout = GameSceneLayout;
@@ -36,8 +37,8 @@ StateManager& ScreenSetBuilder::Build(engine::Scene& scene, StateGame& game) {
     ScreenBuilders::AddPiggyBank(set);
     engine::Image& shield = AddShield(scene);
     auto& screens = scene.CreateObject("StateManager").AddComponent<StateManager>();
-    screens.states = std::move(set.states);
-    screens.popups = std::move(set.popups);
+    screens.states.assign(set.states.begin(), set.states.end());
+    screens.popups.assign(set.popups.begin(), set.popups.end());
     screens.Shield = &shield;
     screens.StateGame = &game;
     screens.StateHome = set.home;

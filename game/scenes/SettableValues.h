@@ -5,12 +5,19 @@
 //   AdsManager::values, RemoveAdChecker::values, SessionFlag::values
 //                                    ad hooks, the ad network's maker and the app-open flag
 //   PlatformServices::values         platform and service hooks and answers
-//   CustomButton::values             the button hooks of the match pass library
+//   MusicHooks::values               the music's reader of the remote decor setting
+//   CustomButton::values, SoundList::values
+//                                    the button and sound hooks of the match pass library
 //   PlayState::values                per-run gameplay state
-// A game scene starts by resetting only what belongs to it (the last two). The others are
-// loaded or installed before the scene is built (the remote values in the loading scene, the
-// ad network and platform hooks by the app or a test) and are kept for the run; the level
-// controller sets its own ad rules and hooks over them when it wakes.
+//   BackgroundMusicManager::values   the music switches' event
+//   StateAdbreak, StateBoosterSelection, StateClear, StateEventOffer, StateNotEnoughLevel,
+//   StateOpenChest, StatePiggyBank, StateSpecialOffer ::values
+//                                    what one screen leaves for the next one it opens (the
+//                                    ad break's completion action among them)
+// A game scene starts by resetting only what belongs to it (from the match pass hooks on). The
+// others are loaded or installed before the scene is built (the remote values in the loading
+// scene, the ad network and platform hooks by the app or a test) and are kept for the run; the
+// level controller sets its own ad rules and hooks over them when it wakes.
 //
 // Each owner declares `static Values values;` and defines it inline after its class, where the
 // struct's default member initialisers can be used.

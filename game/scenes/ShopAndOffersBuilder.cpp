@@ -196,7 +196,7 @@ engine::Text& CoinAmount(RectTransform& parent, Vector2 anchor, Vector2 position
     return text;
 }
 
-void AddSparkles(RectTransform& around, std::vector<LightEffectNoLoop*>& effects) {
+void AddSparkles(RectTransform& around, std::vector<engine::Ref<LightEffectNoLoop>>& effects) {
     const Vector2 spots[] = {{-56.0f, 46.0f}, {52.0f, 50.0f}, {-62.0f, -40.0f}, {58.0f, -44.0f}};
     for (Vector2 spot : spots) {
         RectTransform& rect = SceneUi::Pin(around, "Sparkle", SceneUi::CENTRE, spot, {SPARKLE_SIDE, SPARKLE_SIDE});
@@ -391,12 +391,13 @@ void AddShopRows(StateShop& shop, RectTransform& list) {
     shop.Legend = &BundleRow(list, "Legend", "Legend Bundle", 6, [&shop] { shop.OnBoughtLegendary(); });
     shop.NoAd = &NoAdRow(shop, list);
     AddVideoRow(shop, list);
-    const std::array<std::pair<ShopPack* StateShop::*, int>, 6> packs{{{&StateShop::Pack1, Constant::PACK1_COIN},
-                                                                       {&StateShop::Pack2, Constant::PACK2_COIN},
-                                                                       {&StateShop::Pack3, Constant::PACK3_COIN},
-                                                                       {&StateShop::Pack4, Constant::PACK4_COIN},
-                                                                       {&StateShop::Pack5, Constant::PACK5_COIN},
-                                                                       {&StateShop::Pack6, Constant::PACK6_COIN}}};
+    using PackField = engine::Ref<ShopPack> StateShop::*;
+    const std::array<std::pair<PackField, int>, 6> packs{{{&StateShop::Pack1, Constant::PACK1_COIN},
+                                                          {&StateShop::Pack2, Constant::PACK2_COIN},
+                                                          {&StateShop::Pack3, Constant::PACK3_COIN},
+                                                          {&StateShop::Pack4, Constant::PACK4_COIN},
+                                                          {&StateShop::Pack5, Constant::PACK5_COIN},
+                                                          {&StateShop::Pack6, Constant::PACK6_COIN}}};
     const std::array<Action, 6> buys{[&shop] { shop.OnBoughtPack01(); }, [&shop] { shop.OnBoughtPack02(); },
                                      [&shop] { shop.OnBoughtPack03(); }, [&shop] { shop.OnBoughtPack04(); },
                                      [&shop] { shop.OnBoughtPack05(); }, [&shop] { shop.OnBoughtPack06(); }};
@@ -407,8 +408,8 @@ void AddShopRows(StateShop& shop, RectTransform& list) {
     }
     shop.ButtonMoreOffers = &MoreRow(shop, list);
     for (engine::Component* row : std::initializer_list<engine::Component*>{
-             shop.Super, shop.Master, shop.Mega, shop.Giant, shop.Legend, shop.NoAd, shop.Pack3, shop.Pack4, shop.Pack5,
-             shop.Pack6}) {
+             shop.Super.Get(), shop.Master.Get(), shop.Mega.Get(), shop.Giant.Get(), shop.Legend.Get(), shop.NoAd.Get(),
+             shop.Pack3.Get(), shop.Pack4.Get(), shop.Pack5.Get(), shop.Pack6.Get()}) {
         shop.DisableOnEnterObjects.push_back(&row->GetGameObject());
     }
 }
@@ -577,11 +578,11 @@ void WireNoAdsButtons(const StateShop& shop, const StateSpecialOffer& popup, eng
         engine::Transform* buy = part ? part->GetTransform().Find("Buy") : nullptr;
         return buy ? &buy->GetGameObject() : nullptr;
     };
-    buttons.removeShop = objectOf(shop.NoAd->Buy);
-    buttons.removeShopSpecial = objectOf(shop.SpecialNoAds->Buy);
-    buttons.specialShop = objectOf(shop.SpecialBeginner->Buy);
-    buttons.removeSpecialState = buyOf(popup.RemoveAdpart);
-    buttons.specialSpecialState = buyOf(popup.MicsPart);
+    buttons.removeShop = objectOf(shop.NoAd->Buy.Get());
+    buttons.removeShopSpecial = objectOf(shop.SpecialNoAds->Buy.Get());
+    buttons.specialShop = objectOf(shop.SpecialBeginner->Buy.Get());
+    buttons.removeSpecialState = buyOf(popup.RemoveAdpart.Get());
+    buttons.specialSpecialState = buyOf(popup.MicsPart.Get());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void AdvancedButton::CollectGraphics() {
 }
 
 ButtonPressLook::Face AdvancedButton::Face() const {
-    return {graphic, yOffset, isShadowLike, isScalable, scaleTo, initScale};
+    return {graphic.Get(), yOffset, isShadowLike, isScalable, scaleTo, initScale};
 }
 
 void AdvancedButton::PressLook() {

@@ -4,6 +4,7 @@
 // dragging back on applies it again. Sounds are left to subclasses through PlaySound.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -19,7 +20,7 @@ public:
     static constexpr engine::Color DEFAULT_TINT{0.78f, 0.78f, 0.78f, 1.0f};
 
     // The face that moves or scales.
-    engine::Graphic* graphic = nullptr;
+    engine::Ref<engine::Graphic> graphic;
     float yOffset = DEFAULT_Y_OFFSET;
     bool isShadowLike = true;
     bool isScalable = false;

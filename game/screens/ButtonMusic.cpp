@@ -15,16 +15,16 @@ void ButtonMusic::OnClicked() {
         if (music) music->ResumeMusic();
         GameEventLog::TrackTurnOnMusic();
     }
-    BackgroundMusicManager::OnChangeMusicStatus.Invoke();
+    BackgroundMusicManager::values.OnChangeMusicStatus.Invoke();
 }
 
 void ButtonMusic::UpdateStatus() { UpdateStatus(GameData::GetIsMusic()); }
 
 void ButtonMusic::Awake() {
-    subscription_ = BackgroundMusicManager::OnChangeMusicStatus.Add([this] { UpdateStatus(); });
+    subscription_ = BackgroundMusicManager::values.OnChangeMusicStatus.Add([this] { UpdateStatus(); });
 }
 
 void ButtonMusic::OnDestroy() {
-    BackgroundMusicManager::OnChangeMusicStatus.Remove(subscription_);
+    BackgroundMusicManager::values.OnChangeMusicStatus.Remove(subscription_);
     ToggleButton::OnDestroy();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class EventTrigger;
@@ -24,6 +25,6 @@ public:
     void OnTap() const;
 
 private:
-    engine::EventTrigger* trigger_ = nullptr;
+    engine::Ref<engine::EventTrigger> trigger_;
     int listener_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameData.h"
 #include "game/screens/CoinBurst.h"
@@ -18,7 +19,7 @@ void CoinPart::IncreaseGemAndCallAction(int volume, std::function<void()> action
 }
 
 engine::Coroutine CoinPart::ICountAndCall(int volume, std::function<void()> action) {
-    co_await CoinBurst::CountBalance(CoinValue, volume);
+    co_await CoinBurst::CountBalance(CoinValue.Get(), volume);
     co_await engine::WaitRealtime(ACTION_DELAY);
     if (action) action();
 }
@@ -26,7 +27,7 @@ engine::Coroutine CoinPart::ICountAndCall(int volume, std::function<void()> acti
 void CoinPart::DoAnimIncreaseGem(int volume, engine::Transform* customTransform) {
     if (volume <= 0) return;
     engine::Transform* parent = customTransform ? customTransform : &GetTransform();
-    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), parent, Coin, CoinValue, volume));
+    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), parent, Coin.Get(), CoinValue.Get(), volume));
 }
 
 void CoinPart::RecordSpending(const std::string& itemName, int price) {

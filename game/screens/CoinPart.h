@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "game/screens/CoinBurst.h"
 
@@ -26,9 +27,9 @@ public:
     static constexpr int SPEND_CREDITS_THRESHOLD = 300;
 
     // Scene references: the icon (target of flying coins), the flying coin, the balance text.
-    engine::RectTransform* Coin = nullptr;
+    engine::Ref<engine::RectTransform> Coin;
     std::shared_ptr<engine::Prefab> CoinTemplate;
-    engine::Text* CoinValue = nullptr;
+    engine::Ref<engine::Text> CoinValue;
 
     void UpdateCoinText();
     // The balance has already changed by `volume` (negative for a payment): the text counts to

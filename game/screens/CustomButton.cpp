@@ -1,6 +1,7 @@
 #include "game/screens/CustomButton.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,11 +36,17 @@ void CustomButton::OnPointerUp(engine::PointerEventData& data) {
 
 void CustomButton::CollectGraphics() {
     if (look_.Collected()) return;
-    look_.Collect(graphics.empty() ? GetGameObject().GetComponentsInChildren<engine::Graphic>(true) : graphics);
+    if (graphics.empty()) {
+        look_.Collect(GetGameObject().GetComponentsInChildren<engine::Graphic>(true));
+        return;
+    }
+    std::vector<engine::Graphic*> given;
+    for (const engine::Ref<engine::Graphic>& g : graphics) given.push_back(g.Get());
+    look_.Collect(given);
 }
 
 ButtonPressLook::Face CustomButton::Face() const {
-    return {graphic, yOffset, isShadowLike, isScale, PRESSED_SCALE, 1.0f};
+    return {graphic.Get(), yOffset, isShadowLike, isScale, PRESSED_SCALE, 1.0f};
 }
 
 void CustomButton::PressLook() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/screens/ButtonPressLook.h"
@@ -34,13 +35,13 @@ public:
     static void ResetValues() { values = {}; }
 
     // The face that moves or scales.
-    engine::Graphic* graphic = nullptr;
+    engine::Ref<engine::Graphic> graphic;
     float yOffset = DEFAULT_Y_OFFSET;
     bool isShadowLike = true;
     bool isScale = false;
     bool isColorTint = true;
     // The graphics to darken; every graphic below the button when left empty.
-    std::vector<engine::Graphic*> graphics;
+    std::vector<engine::Ref<engine::Graphic>> graphics;
 
     void Start() override;
     void OnDisable() override;

@@ -38,7 +38,7 @@ bool GButton::MovesFace() const { return isShadowLike && !dynamic_cast<StyledBut
 void GButton::CaptureTints() {
     if (tintsCaptured_ && tintsAtStart_.size() == tints.size()) return;
     tintsAtStart_.clear();
-    for (const engine::Graphic* tint : tints) {
+    for (const engine::Ref<engine::Graphic>& tint : tints) {
         tintsAtStart_.push_back(tint ? tint->CurrentTint() : engine::Color::White());
     }
     tintsCaptured_ = true;

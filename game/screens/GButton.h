@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/PointerHandlers.h"
@@ -39,14 +40,14 @@ public:
     bool canVibrate = true;
 
     // The face that moves down while pressed (not on a StyledButton).
-    engine::Graphic* graphic = nullptr;
+    engine::Ref<engine::Graphic> graphic;
     float yOffset = DEFAULT_Y_OFFSET;
     bool isShadowLike = true;
     // Shrinks this object to PRESSED_SCALE while pressed.
     bool isScale = false;
     // Graphics whose tint fades to tintColor while pressed and back to their tint at start.
     bool canTintGraphics = true;
-    std::vector<engine::Graphic*> tints;
+    std::vector<engine::Ref<engine::Graphic>> tints;
     engine::Color tintColor = DEFAULT_TINT;
 
     void Start() override;

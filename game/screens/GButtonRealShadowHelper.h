@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class GButtonRealShadowHelper : public engine::Component,
                                 public engine::IPointerUpHandler {
 public:
     // The shape whose shadow is switched.
-    engine::Shape* shadow = nullptr;
+    engine::Ref<engine::Shape> shadow;
 
     void OnDisable() override;
     void OnPointerDown(engine::PointerEventData& data) override;

@@ -27,7 +27,7 @@ void GameState::OnEnter(bool isAnim) {
         RestoreScale();
         return;
     }
-    ExtensionMethods::SetAlpha(background, ENTER_BACKGROUND_ALPHA);
+    ExtensionMethods::SetAlpha(background.Get(), ENTER_BACKGROUND_ALPHA);
     if (!moveablePanel) return;
     engine::Transform& panel = moveablePanel->GetTransform();
     engine::Tweens::KillTarget(panel);
@@ -60,7 +60,7 @@ void GameState::GoBack() {
 
 void GameState::OnKeyBack() {}
 
-engine::Canvas* GameState::ScreenCanvas() const { return _canvas ? _canvas : GetComponent<engine::Canvas>(); }
+engine::Canvas* GameState::ScreenCanvas() const { return _canvas ? _canvas.Get() : GetComponent<engine::Canvas>(); }
 
 void GameState::RestoreScale() {
     if (!moveablePanel) return;

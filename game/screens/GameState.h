@@ -6,9 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
-class Canvas;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -29,20 +29,20 @@ public:
 
     // Scene references: the panel that scales or moves in the enter and exit animations, and
     // the full-screen backdrop behind it.
-    engine::RectTransform* moveablePanel = nullptr;
-    engine::Image* background = nullptr;
+    engine::Ref<engine::RectTransform> moveablePanel;
+    engine::Ref<engine::Image> background;
     // Seconds; the scene may set other values per screen.
     float durationIn = DEFAULT_UI_ANIMATION_DURATION;
     float durationOut = DEFAULT_UI_ANIMATION_DURATION;
     // Found on the same object by Init.
-    engine::Canvas* _canvas = nullptr;
+    engine::Ref<engine::Canvas> _canvas;
     // The panel's anchors as laid out, captured by Init.
     engine::Vector2 _anchorMin;
     engine::Vector2 _anchorMax;
     // Set in the scene; screens that fade as a whole use it, the base does not.
-    engine::CanvasGroup* _canvasGroup = nullptr;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
 
-    engine::Canvas* Canvas() const { return _canvas; }
+    engine::Canvas* Canvas() const { return _canvas.Get(); }
 
     // Finds the canvas and captures the panel's anchors.
     void Init();

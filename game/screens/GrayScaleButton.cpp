@@ -9,7 +9,8 @@ void GrayScaleButton::SetGrayScale() {
     gray_ = true;
     greyed_.clear();
     colours_.clear();
-    for (engine::Graphic* graphic : graphics) {
+    for (const engine::Ref<engine::Graphic>& ref : graphics) {
+        engine::Graphic* graphic = ref.Get();
         if (!graphic) continue;
         greyed_.emplace_back(graphic);
         colours_.push_back(graphic->GetColor());

@@ -16,7 +16,7 @@ namespace DavoViziz::SupportLib {
 
 class GrayScaleButton : public engine::Component {
 public:
-    std::vector<engine::Graphic*> graphics;
+    std::vector<engine::Ref<engine::Graphic>> graphics;
 
     void SetGrayScale();
     void SetNormal();

@@ -20,8 +20,5 @@ public:
 
     static GameManager* LevelController() { return Existing<GameManager>(); }
     static StateManager* Screens() { return Existing<StateManager>(); }
-    static ::StateGame* GameScreen() {
-        StateManager* screens = Screens();
-        return screens ? screens->StateGame : nullptr;
-    }
+    static ::StateGame* GameScreen();
 };

@@ -13,9 +13,9 @@ void Show(engine::Text* text, const std::string& value) {
 }  // namespace
 
 void ShopBundle::UpdateUI(int coin, int hint, int freeze) {
-    Show(Coin, std::to_string(coin));
-    Show(Hint, "x" + std::to_string(hint));
-    Show(Magnet, "x" + std::to_string(hint));
-    Show(Freeze, "x" + std::to_string(freeze));
-    Show(ExtraTime, "x" + std::to_string(freeze));
+    Show(Coin.Get(), std::to_string(coin));
+    Show(Hint.Get(), "x" + std::to_string(hint));
+    Show(Magnet.Get(), "x" + std::to_string(hint));
+    Show(Freeze.Get(), "x" + std::to_string(freeze));
+    Show(ExtraTime.Get(), "x" + std::to_string(freeze));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
@@ -12,14 +13,14 @@ class Text;
 class ShopBundle : public engine::Component {
 public:
     // Scene references; a row without boosters leaves theirs unset.
-    engine::Text* Name = nullptr;
-    engine::Text* Coin = nullptr;
-    engine::Text* Hint = nullptr;
-    engine::Text* Freeze = nullptr;
-    engine::Text* Magnet = nullptr;
-    engine::Text* ExtraTime = nullptr;
+    engine::Ref<engine::Text> Name;
+    engine::Ref<engine::Text> Coin;
+    engine::Ref<engine::Text> Hint;
+    engine::Ref<engine::Text> Freeze;
+    engine::Ref<engine::Text> Magnet;
+    engine::Ref<engine::Text> ExtraTime;
     // The row's take button.
-    engine::Button* Buy = nullptr;
+    engine::Ref<engine::Button> Buy;
 
     // Hints and magnets read "x" + hint, freezes and extra times "x" + freeze.
     void UpdateUI(int coin, int hint, int freeze);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
@@ -11,9 +12,9 @@ class Text;
 class ShopPack : public engine::Component {
 public:
     // Scene references.
-    engine::Text* Coin = nullptr;
+    engine::Ref<engine::Text> Coin;
     // The row's take button.
-    engine::Button* Buy = nullptr;
+    engine::Ref<engine::Button> Buy;
 
     void UpdateUI(int coin);
 };

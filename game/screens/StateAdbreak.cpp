@@ -28,6 +28,6 @@ void StateAdbreak::OnCountDownEnd() {
 
 void StateAdbreak::RunCallback() {
     // A copy: the callback may set a new one for the next break.
-    const std::function<void()> action = callback;
+    const std::function<void()> action = values.callback;
     if (action) action();
 }

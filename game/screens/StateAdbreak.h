@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -16,11 +17,17 @@ public:
     static constexpr float COUNT_DOWN = 1.0f;
     static constexpr const char* AD_REASON = "AdBreak";
 
-    // What runs once the break is over; set by the opener before opening.
-    static inline std::function<void()> callback;
+    struct Values {
+        // What runs once the break is over; set by the opener before opening.
+        std::function<void()> callback;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The count-down ring, a radially filled image.
-    engine::Image* Fill = nullptr;
+    engine::Ref<engine::Image> Fill;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;
@@ -30,3 +37,5 @@ private:
     void OnCountDownEnd();
     static void RunCallback();
 };
+
+inline StateAdbreak::Values StateAdbreak::values;

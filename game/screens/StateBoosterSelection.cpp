@@ -42,8 +42,8 @@ bool StateBoosterSelection::IsTimeActive() { return PreBoosterChoice::IsTimeActi
 
 void StateBoosterSelection::OnEnter(bool isAnim) {
     if (RtMain) RtMain->SetSizeDelta({MAIN_WIDTH, MAIN_HEIGHT});
-    _openedFromHome = IsFromHome;
-    Show(ButtonClose, IsFromHome);
+    _openedFromHome = values.IsFromHome;
+    Show(ButtonClose.Get(), values.IsFromHome);
 
     const int level = GameData::GetCurrentLevel();
     if (LevelText) LevelText->SetText("LEVEL " + std::to_string(level + 1));
@@ -56,16 +56,16 @@ void StateBoosterSelection::OnEnter(bool isAnim) {
         .SetTarget(*this);
 
     const bool magnetUnlocked = level > MAGNET_LOCKED_UP_TO;
-    ShowUnlocked(MagnetLockedPart, MagnetUnlockedPart, magnetUnlocked);
+    ShowUnlocked(MagnetLockedPart.Get(), MagnetUnlockedPart.Get(), magnetUnlocked);
     if (!magnetUnlocked) SwitchOff(MagnetSlot());
     const bool timeUnlocked = level > TIME_LOCKED_UP_TO;
-    ShowUnlocked(TimeLockedPart, TimeUnlockedPart, timeUnlocked);
+    ShowUnlocked(TimeLockedPart.Get(), TimeUnlockedPart.Get(), timeUnlocked);
     if (!timeUnlocked) SwitchOff(TimeSlot());
     CheckHistoryAndUpdateUI();
 
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     GameState::OnEnter(isAnim);
-    IsFromHome = false;
+    values.IsFromHome = false;
 }
 
 void StateBoosterSelection::OnExit(bool isAnim) {
@@ -78,8 +78,8 @@ void StateBoosterSelection::OnKeyBack() {}
 void StateBoosterSelection::CheckHistoryAndUpdateUI() {
     const PreBooster magnet = MagnetSlot();
     const PreBooster time = TimeSlot();
-    ShowStock(MagnetQuantity, magnet.stock);
-    ShowStock(TimeQuantity, time.stock);
+    ShowStock(MagnetQuantity.Get(), magnet.stock);
+    ShowStock(TimeQuantity.Get(), time.stock);
     if (IsMagnetActive() && magnet.stock > 0) {
         SwitchOn(magnet);
     } else {
@@ -123,11 +123,13 @@ void StateBoosterSelection::OnPlayClicked() {
 }
 
 StateBoosterSelection::PreBooster StateBoosterSelection::MagnetSlot() const {
-    return {MagnetKey, MagnetActivePart, MagnetDisactivePart, MagnetOutOfStockPart, GameData::GetMagnet()};
+    return {MagnetKey, MagnetActivePart.Get(), MagnetDisactivePart.Get(), MagnetOutOfStockPart.Get(),
+            GameData::GetMagnet()};
 }
 
 StateBoosterSelection::PreBooster StateBoosterSelection::TimeSlot() const {
-    return {TimeKey, TimeActivePart, TimeDisactivePart, TimeOutOfStockPart, GameData::GetTimeBooster()};
+    return {TimeKey, TimeActivePart.Get(), TimeDisactivePart.Get(), TimeOutOfStockPart.Get(),
+            GameData::GetTimeBooster()};
 }
 
 void StateBoosterSelection::SwitchOn(const PreBooster& slot) {
@@ -182,30 +184,30 @@ void StateBoosterSelection::StartLevel() {
     GameManager* levelController = SceneLookup::LevelController();
     if (levelController) {
         if (ClockController* clock = levelController->GetClock()) clock->_Reset();
-        levelController->StartNewLevel(OpenWhenRestart);
+        levelController->StartNewLevel(values.OpenWhenRestart);
     }
-    OpenWhenRestart = false;
-    LastScreen.clear();
+    values.OpenWhenRestart = false;
+    values.LastScreen.clear();
 
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->LoadState(ScreenNames::GAME);
-    if (StateGame* game = screens->StateGame) {
+    if (StateGame* game = screens->StateGame.Get()) {
         if (level > 0) game->ShowTimeProgress();
         game->UpdateLevelText();
     }
 }
 
 void StateBoosterSelection::TrackLevelStart(int shownLevel) const {
-    if (!OpenWhenRestart) {
+    if (!values.OpenWhenRestart) {
         GameEventLog::TrackLevelStart(shownLevel, _openedFromHome ? "play_home" : "play_next");
         return;
     }
-    if (LastScreen == ScreenNames::FAIL) {
+    if (values.LastScreen == ScreenNames::FAIL) {
         GameEventLog::TrackLevelStart(shownLevel, "replay");
         return;
     }
-    if (LastScreen == ScreenNames::PAUSE) {
+    if (values.LastScreen == ScreenNames::PAUSE) {
         GameEventLog::TrackLevelEnd(shownLevel, false, "restart");
         GameEventLog::TrackLevelStart(shownLevel, "restart");
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "game/data/PreBoosterChoice.h"
 #include "game/screens/GameState.h"
 
@@ -28,29 +29,35 @@ public:
     // The level starts this long (unscaled) after the interstitial before it ended.
     static constexpr float START_AFTER_AD_DELAY = 0.1f;
 
-    // Set by the home screen's play button just before opening; consumed on entry.
-    static inline bool IsFromHome = false;
-    // Set by the pause and fail popups when the level is replayed; LastScreen names which.
-    static inline bool OpenWhenRestart = false;
-    static inline std::string LastScreen;
+    struct Values {
+        // Set by the home screen's play button just before opening; consumed on entry.
+        bool IsFromHome = false;
+        // Set by the pause and fail popups when the level is replayed; LastScreen names which.
+        bool OpenWhenRestart = false;
+        std::string LastScreen;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Scene references.
-    engine::RectTransform* RtMain = nullptr;
-    engine::Text* LevelText = nullptr;
-    engine::Button* ButtonPlay = nullptr;
-    engine::GameObject* MagnetLockedPart = nullptr;
-    engine::GameObject* MagnetUnlockedPart = nullptr;
-    engine::GameObject* TimeLockedPart = nullptr;
-    engine::GameObject* TimeUnlockedPart = nullptr;
-    engine::Text* MagnetQuantity = nullptr;
-    engine::Text* TimeQuantity = nullptr;
-    engine::GameObject* MagnetActivePart = nullptr;
-    engine::GameObject* MagnetDisactivePart = nullptr;
-    engine::GameObject* MagnetOutOfStockPart = nullptr;
-    engine::GameObject* TimeActivePart = nullptr;
-    engine::GameObject* TimeDisactivePart = nullptr;
-    engine::GameObject* TimeOutOfStockPart = nullptr;
-    engine::GameObject* ButtonClose = nullptr;
+    engine::Ref<engine::RectTransform> RtMain;
+    engine::Ref<engine::Text> LevelText;
+    engine::Ref<engine::Button> ButtonPlay;
+    engine::Ref<engine::GameObject> MagnetLockedPart;
+    engine::Ref<engine::GameObject> MagnetUnlockedPart;
+    engine::Ref<engine::GameObject> TimeLockedPart;
+    engine::Ref<engine::GameObject> TimeUnlockedPart;
+    engine::Ref<engine::Text> MagnetQuantity;
+    engine::Ref<engine::Text> TimeQuantity;
+    engine::Ref<engine::GameObject> MagnetActivePart;
+    engine::Ref<engine::GameObject> MagnetDisactivePart;
+    engine::Ref<engine::GameObject> MagnetOutOfStockPart;
+    engine::Ref<engine::GameObject> TimeActivePart;
+    engine::Ref<engine::GameObject> TimeDisactivePart;
+    engine::Ref<engine::GameObject> TimeOutOfStockPart;
+    engine::Ref<engine::GameObject> ButtonClose;
     // From entering until durationIn has passed; Play is ignored meanwhile.
     bool isAnimating = false;
 
@@ -96,3 +103,5 @@ private:
 
     bool _openedFromHome = false;
 };
+
+inline StateBoosterSelection::Values StateBoosterSelection::values;

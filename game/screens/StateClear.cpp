@@ -60,14 +60,14 @@ void StateClear::OnEnter(bool isAnim) {
     }
     GameState::OnEnter(isAnim);
 
-    SetShown(NewPackPart, ShouldShowNewPackPart);
+    SetShown(NewPackPart.Get(), values.ShouldShowNewPackPart);
     const bool chestReady = IsChestReady();
     if (ButtonNext) SetShown(&ButtonNext->GetGameObject(), !chestReady);
     if (TextReward) SetShown(&TextReward->GetGameObject(), chestReady);
 
     const bool packLeft = NewPackController::HasPackToUnlock();
-    SetShown(HasPackToUnlockPart, packLeft);
-    SetShown(NoPackToUnlockPart, !packLeft);
+    SetShown(HasPackToUnlockPart.Get(), packLeft);
+    SetShown(NoPackToUnlockPart.Get(), !packLeft);
     if (!packLeft) {
         SetTakesTouches(true);
         return;
@@ -79,7 +79,7 @@ void StateClear::OnEnter(bool isAnim) {
 void StateClear::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
     if (_canvasGroup) engine::DoFade(*_canvasGroup, 0.0f, durationOut);
-    ShouldShowNewPackPart = true;
+    values.ShouldShowNewPackPart = true;
 }
 
 void StateClear::OnKeyBack() {}

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -28,24 +29,32 @@ public:
     static constexpr const char* WIN_SOUND = "Win Orchestral";
     static constexpr const char* HOME_AD_REASON = "WinHome";
 
-    // False right after a new pack was presented, so the following clear popup hides the pack
-    // progress; true again whenever this popup exits.
-    static inline bool ShouldShowNewPackPart = true;
+    struct Values {
+        // False right after a new pack was presented, so the following clear popup hides the
+        // pack progress; true again whenever this popup exits.
+        bool ShouldShowNewPackPart = true;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // Shown instead of the next button while a chest is ready.
-    engine::Text* TextReward = nullptr;
+    engine::Ref<engine::Text> TextReward;
     // Showings of this popup since the scene started.
     int count = 0;
-    engine::Button* ButtonNext = nullptr;
-    engine::Button* ButtonHome = nullptr;
-    engine::Image* ProgressImage = nullptr;
-    engine::Text* ProgressText = nullptr;
+    engine::Ref<engine::Button> ButtonNext;
+    engine::Ref<engine::Button> ButtonHome;
+    engine::Ref<engine::Image> ProgressImage;
+    engine::Ref<engine::Text> ProgressText;
     // Shown while a pack remains to unlock / once every pack is unlocked.
-    engine::GameObject* HasPackToUnlockPart = nullptr;
-    engine::GameObject* NoPackToUnlockPart = nullptr;
-    engine::Transform* TransformNewPackProgress = nullptr;
+    engine::Ref<engine::GameObject> HasPackToUnlockPart;
+    engine::Ref<engine::GameObject> NoPackToUnlockPart;
+    engine::Ref<engine::Transform> TransformNewPackProgress;
     // The whole pack-progress block.
-    engine::GameObject* NewPackPart = nullptr;
+    engine::Ref<engine::GameObject> NewPackPart;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;
@@ -69,3 +78,5 @@ private:
     std::string_view ChooseNext() const;
     static void GoHome();
 };
+
+inline StateClear::Values StateClear::values;

@@ -34,8 +34,8 @@ void StateFail::OnRestartClicked() {
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
-    StateBoosterSelection::OpenWhenRestart = true;
-    StateBoosterSelection::LastScreen = ScreenNames::FAIL;
+    StateBoosterSelection::values.OpenWhenRestart = true;
+    StateBoosterSelection::values.LastScreen = ScreenNames::FAIL;
     screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
 }
 

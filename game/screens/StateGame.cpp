@@ -143,7 +143,7 @@ void StateGame::Start() {
         BoosterCanvasGroup->SetAlpha(0.0f);
         BoosterCanvasGroup->SetBlocksRaycasts(false);
     }
-    for (LightEffectNoLoop* effect : LightEffectNoLoops) {
+    for (const engine::Ref<LightEffectNoLoop>& effect : LightEffectNoLoops) {
         if (effect) effect->GetGameObject().SetActive(false);
     }
 }
@@ -151,7 +151,7 @@ void StateGame::Start() {
 void StateGame::OnEnter(bool isAnim) {
     (void)isAnim;
     if (BoosterCanvasGroup) {
-        engine::CanvasGroup* group = BoosterCanvasGroup;
+        engine::CanvasGroup* group = BoosterCanvasGroup.Get();
         engine::Tweens::KillTarget(*group);
         // The booster buttons take taps only once they are fully shown.
         engine::DoFade(*group, 1.0f, BOOSTER_FADE_IN).SetDelay(BOOSTER_FADE_DELAY).OnComplete([group] {
@@ -161,12 +161,12 @@ void StateGame::OnEnter(bool isAnim) {
     if (ComboBar* combo = ComboBar::I()) combo->Show();
     ShowLevelNumber();
     if (ImagePause) {
-        ExtensionMethods::SetAlpha(ImagePause, 0.0f);
+        ExtensionMethods::SetAlpha(ImagePause.Get(), 0.0f);
         engine::Tweens::KillTarget(*ImagePause);
         engine::DoFade(*ImagePause, 1.0f, PAUSE_FADE);
     }
-    SlideIn(RtPanelStar, eDirection::Left, TransformPanelStarAnchorMin, TransformPanelStarAnchorMax);
-    SlideIn(RtPanelLevel, eDirection::Right, TransformPanelLevelAnchorMin, TransformPanelLevelAnchorMax);
+    SlideIn(RtPanelStar.Get(), eDirection::Left, TransformPanelStarAnchorMin, TransformPanelStarAnchorMax);
+    SlideIn(RtPanelLevel.Get(), eDirection::Right, TransformPanelLevelAnchorMin, TransformPanelLevelAnchorMax);
     if (GameData::GetCurrentLevel() != 0) {
         ShowTimeProgress();
     } else if (TransformTimeProgress) {
@@ -193,10 +193,10 @@ void StateGame::OnExit(bool isAnim) {
         engine::Tweens::KillTarget(*ImagePause);
         engine::DoFade(*ImagePause, 0.0f, PAUSE_FADE);
     }
-    SlideOut(RtPanelLevel, eDirection::Right, TransformPanelLevelAnchorMin, TransformPanelLevelAnchorMax);
-    SlideOut(RtPanelStar, eDirection::Left, TransformPanelStarAnchorMin, TransformPanelStarAnchorMax);
+    SlideOut(RtPanelLevel.Get(), eDirection::Right, TransformPanelLevelAnchorMin, TransformPanelLevelAnchorMax);
+    SlideOut(RtPanelStar.Get(), eDirection::Left, TransformPanelStarAnchorMin, TransformPanelStarAnchorMax);
     if (LevelPlayed() != 0) {
-        SlideOut(TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin,
+        SlideOut(TransformTimeProgress.Get(), eDirection::Top, TransformTimeProgressAnchorMin,
                  TransformTimeProgressAnchorMax);
     }
 }
@@ -222,17 +222,17 @@ void StateGame::OnMatch(engine::Vector3 pos, int combo) {
     const float stagger = COMBO_STAGGER / static_cast<float>(comboIndex);
     const Vector3 endScale = Vector3::One() * LONG_FLIGHT_END_SCALE;
     for (int i = 0; i < stars; ++i) {
-        StartCoroutine(IFlyStar(ScreenPointOf(RectStart), ScreenPointOf(MiddlePoint), ScreenPointOf(RectTo),
-                                LONG_FLIGHT_DURATION, FLIGHT_START_SCALE, endScale,
+        StartCoroutine(IFlyStar(ScreenPointOf(RectStart.Get()), ScreenPointOf(MiddlePoint.Get()),
+                                ScreenPointOf(RectTo.Get()), LONG_FLIGHT_DURATION, FLIGHT_START_SCALE, endScale,
                                 stagger * static_cast<float>(i)));
     }
 }
 
 void StateGame::AddStarOnClear() {
     AudioSystem::instance.playEffect(CLEAR_STAR_SOUND);
-    const Vector3 start = ScreenPointOf(RectStart01);
+    const Vector3 start = ScreenPointOf(RectStart01.Get());
     const Vector3 bend = start - Vector3{0.0f, CLEAR_FLIGHT_DROP, 0.0f};
-    StartCoroutine(IFlyStar(start, bend, ScreenPointOf(RectTo), CLEAR_FLIGHT_DURATION, FLIGHT_START_SCALE,
+    StartCoroutine(IFlyStar(start, bend, ScreenPointOf(RectTo.Get()), CLEAR_FLIGHT_DURATION, FLIGHT_START_SCALE,
                             Vector3::One(), 0.0f));
 }
 
@@ -282,13 +282,15 @@ void StateGame::UpdateLevelText() {
 }
 
 void StateGame::ShowTimeProgress() {
-    SlideIn(TransformTimeProgress, eDirection::Top, TransformTimeProgressAnchorMin, TransformTimeProgressAnchorMax);
+    SlideIn(TransformTimeProgress.Get(), eDirection::Top, TransformTimeProgressAnchorMin,
+            TransformTimeProgressAnchorMax);
 }
 
 void StateGame::UpdateBoosterUI() {
     const int level = GameData::GetCurrentLevel();
-    ResetBoosterButton(Hints, ButtonHint, HintQuanlity, overlayButtonHint, hintPlusSign);
-    ResetBoosterButton(Freeze, ButtonFreeze, FreezeQuanlity, overlayButtonFreeze, freezePlusSign);
+    ResetBoosterButton(Hints, ButtonHint.Get(), HintQuanlity.Get(), overlayButtonHint.Get(), hintPlusSign.Get());
+    ResetBoosterButton(Freeze, ButtonFreeze.Get(), FreezeQuanlity.Get(), overlayButtonFreeze.Get(),
+                       freezePlusSign.Get());
     UpdateHintButton(level);
     UpdateFreezeButton(level);
 }
@@ -297,9 +299,9 @@ void StateGame::OnHintChange() { UpdateBoosterUI(); }
 
 void StateGame::OnFreezeChange() { UpdateBoosterUI(); }
 
-void StateGame::ShowTopRightFunctionButton() { SetShown(TRButton, true); }
+void StateGame::ShowTopRightFunctionButton() { SetShown(TRButton.Get(), true); }
 
-void StateGame::HideTopRightFunctionButton() { SetShown(TRButton, false); }
+void StateGame::HideTopRightFunctionButton() { SetShown(TRButton.Get(), false); }
 
 void StateGame::UpdateStarQuanlityText() {
     if (StarQuanlity) StarQuanlity->SetText(std::to_string(StarCount));
@@ -379,7 +381,7 @@ engine::Coroutine StateGame::IShortFlightStar(engine::Vector3 screenPoint) {
             .SetTarget(transform);
     }
     co_await engine::WaitRealtime(SHORT_WAIT);
-    const Vector3 end = ScreenPointOf(RectTo);
+    const Vector3 end = ScreenPointOf(RectTo.Get());
     const Vector3 bend{screenPoint.x + SHORT_BEND_ACROSS * (end.x - screenPoint.x),
                        screenPoint.y + SHORT_BEND_UP * (end.y - screenPoint.y), end.z};
     const double start = engine::Time::UnscaledSeconds();
@@ -416,9 +418,9 @@ void StateGame::PlaceOnMarkers() {
     if (!CameraMain) return;
     if (worldTransformBooster) {
         const float height = CameraMain->WorldToScreenPoint(worldTransformBooster->Position()).y;
-        PlaceOnMarker(RectOf(ButtonHint), height);
-        PlaceOnMarker(RectOf(ButtonFreeze), height);
-        PlaceOnMarker(RectOf(ButtonPause), height);
+        PlaceOnMarker(RectOf(ButtonHint.Get()), height);
+        PlaceOnMarker(RectOf(ButtonFreeze.Get()), height);
+        PlaceOnMarker(RectOf(ButtonPause.Get()), height);
     }
     if (worldTransformComboBar) {
         const float height = CameraMain->WorldToScreenPoint(worldTransformComboBar->Position()).y;
@@ -443,10 +445,10 @@ void StateGame::SlideOut(engine::RectTransform* rect, eDirection direction, engi
     ExtensionMethods::Hide(*rect, direction, anchorMin, anchorMax, {}, engine::Ease::InCirc, {}, 0.0f, durationOut);
 }
 
-void StateGame::ResetBoosterButton(const std::array<engine::GameObject*, 2>& looks, engine::Button* button,
+void StateGame::ResetBoosterButton(const std::array<engine::Ref<engine::GameObject>, 2>& looks, engine::Button* button,
                                    const engine::Text* count, engine::GameObject* overlay,
                                    engine::GameObject* plusSign) {
-    for (engine::GameObject* look : looks) SetShown(look, false);
+    for (const engine::Ref<engine::GameObject>& look : looks) SetShown(look.Get(), false);
     SetTappable(button, true);
     SetShown(BadgeOf(count), false);
     SetShown(overlay, false);
@@ -455,35 +457,35 @@ void StateGame::ResetBoosterButton(const std::array<engine::GameObject*, 2>& loo
 
 void StateGame::UpdateHintButton(int level) {
     if (level < HINT_UNLOCK_LEVEL) {
-        SetShown(Hints[0], true);
-        SetShown(overlayButtonHint, true);
-        SetTappable(ButtonHint, false);
+        SetShown(Hints[0].Get(), true);
+        SetShown(overlayButtonHint.Get(), true);
+        SetTappable(ButtonHint.Get(), false);
         return;
     }
-    SetShown(Hints[1], true);
-    SetShown(BadgeOf(HintQuanlity), true);
+    SetShown(Hints[1].Get(), true);
+    SetShown(BadgeOf(HintQuanlity.Get()), true);
     const int hints = GameData::GetHint();
-    SetCount(HintQuanlity, hints);
+    SetCount(HintQuanlity.Get(), hints);
     // An empty stock turns the tap into a visit to the shop.
-    SetShown(hintPlusSign, hints <= 0);
+    SetShown(hintPlusSign.Get(), hints <= 0);
     if (GameData::ShouldShowHintBoosterAnim()) GameData::ShowHintBoosterAnim();
 }
 
 void StateGame::UpdateFreezeButton(int level) {
     if (level < FREEZE_UNLOCK_LEVEL) {
-        SetShown(Freeze[0], true);
-        SetShown(overlayButtonFreeze, true);
-        SetTappable(ButtonFreeze, false);
+        SetShown(Freeze[0].Get(), true);
+        SetShown(overlayButtonFreeze.Get(), true);
+        SetTappable(ButtonFreeze.Get(), false);
         return;
     }
-    SetShown(Freeze[1], true);
-    SetShown(BadgeOf(FreezeQuanlity), true);
+    SetShown(Freeze[1].Get(), true);
+    SetShown(BadgeOf(FreezeQuanlity.Get()), true);
     const int freezes = GameData::GetFreeze();
     const bool frozen = IsFrozen();
-    SetCount(FreezeQuanlity, freezes);
-    SetTappable(ButtonFreeze, !frozen);
-    SetShown(overlayButtonFreeze, frozen);
-    SetShown(freezePlusSign, freezes <= 0 && !frozen);
+    SetCount(FreezeQuanlity.Get(), freezes);
+    SetTappable(ButtonFreeze.Get(), !frozen);
+    SetShown(overlayButtonFreeze.Get(), frozen);
+    SetShown(freezePlusSign.Get(), freezes <= 0 && !frozen);
     if (GameData::ShouldShowFreezeBoosterAnim()) GameData::ShowFreezeBoosterAnim();
 }
 
@@ -522,7 +524,7 @@ void StateGame::OnStarArrived(const engine::Ref<engine::GameObject>& star) {
 }
 
 void StateGame::OnPreboosterLanded() {
-    for (LightEffectNoLoop* effect : LightEffectNoLoops) {
+    for (const engine::Ref<LightEffectNoLoop>& effect : LightEffectNoLoops) {
         if (!effect) continue;
         effect->GetGameObject().SetActive(true);
         effect->DoAnim();

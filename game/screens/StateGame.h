@@ -51,33 +51,33 @@ public:
     static constexpr int COMBO_STARS_LEVEL = 2;
 
     // Scene references.
-    engine::Camera* CameraMain = nullptr;
+    engine::Ref<engine::Camera> CameraMain;
     // Booster stocks; each sits in a badge (the text's parent) shown or hidden as a whole.
-    engine::Text* HintQuanlity = nullptr;
-    engine::Text* FreezeQuanlity = nullptr;
-    engine::Text* StarQuanlity = nullptr;
-    engine::Button* ButtonHint = nullptr;
-    engine::Button* ButtonFreeze = nullptr;
-    engine::Button* ButtonPause = nullptr;
+    engine::Ref<engine::Text> HintQuanlity;
+    engine::Ref<engine::Text> FreezeQuanlity;
+    engine::Ref<engine::Text> StarQuanlity;
+    engine::Ref<engine::Button> ButtonHint;
+    engine::Ref<engine::Button> ButtonFreeze;
+    engine::Ref<engine::Button> ButtonPause;
     // Dimming overlays over a locked or unusable booster button.
-    engine::GameObject* overlayButtonHint = nullptr;
-    engine::GameObject* overlayButtonFreeze = nullptr;
+    engine::Ref<engine::GameObject> overlayButtonHint;
+    engine::Ref<engine::GameObject> overlayButtonFreeze;
     // Plus marks on a booster button whose stock is 0.
-    engine::GameObject* hintPlusSign = nullptr;
-    engine::GameObject* freezePlusSign = nullptr;
+    engine::Ref<engine::GameObject> hintPlusSign;
+    engine::Ref<engine::GameObject> freezePlusSign;
     // [0] the locked look of the button, [1] the unlocked look.
-    std::array<engine::GameObject*, 2> Hints{};
-    std::array<engine::GameObject*, 2> Freeze{};
+    std::array<engine::Ref<engine::GameObject>, 2> Hints{};
+    std::array<engine::Ref<engine::GameObject>, 2> Freeze{};
     // Holds the booster buttons; faded in after entering.
-    engine::CanvasGroup* BoosterCanvasGroup = nullptr;
-    engine::Text* TextLevel = nullptr;
-    engine::Image* ImagePause = nullptr;
+    engine::Ref<engine::CanvasGroup> BoosterCanvasGroup;
+    engine::Ref<engine::Text> TextLevel;
+    engine::Ref<engine::Image> ImagePause;
     // The star panel (slides from the left), the level panel (right), the clock panel (top).
-    engine::RectTransform* RtPanelStar = nullptr;
-    engine::RectTransform* RtPanelLevel = nullptr;
-    engine::RectTransform* TransformTimeProgress = nullptr;
+    engine::Ref<engine::RectTransform> RtPanelStar;
+    engine::Ref<engine::RectTransform> RtPanelLevel;
+    engine::Ref<engine::RectTransform> TransformTimeProgress;
     // Its anchors are captured but not animated.
-    engine::RectTransform* TransformTextLevel = nullptr;
+    engine::Ref<engine::RectTransform> TransformTextLevel;
     // Anchors as laid out, captured in Start.
     engine::Vector2 TransformTextLevelAnchorMin;
     engine::Vector2 TransformTextLevelAnchorMax;
@@ -88,25 +88,25 @@ public:
     engine::Vector2 TransformPanelLevelAnchorMin;
     engine::Vector2 TransformPanelLevelAnchorMax;
     // Way points of the star flights; RectTo is the star counter's icon.
-    engine::RectTransform* RectStart = nullptr;
-    engine::RectTransform* MiddlePoint = nullptr;
-    engine::RectTransform* RectStart01 = nullptr;
-    engine::RectTransform* RectTo = nullptr;
+    engine::Ref<engine::RectTransform> RectStart;
+    engine::Ref<engine::RectTransform> MiddlePoint;
+    engine::Ref<engine::RectTransform> RectStart01;
+    engine::Ref<engine::RectTransform> RectTo;
     // The flying star, taken from and returned to the object pool.
     std::shared_ptr<engine::Prefab> Star;
     // 3D markers whose on-screen height sets the height of the HUD buttons and the combo bar.
-    engine::Transform* worldTransformBooster = nullptr;
-    engine::Transform* worldTransformComboBar = nullptr;
+    engine::Ref<engine::Transform> worldTransformBooster;
+    engine::Ref<engine::Transform> worldTransformComboBar;
     // The top-right button group, hidden while a popup is open.
-    engine::GameObject* TRButton = nullptr;
+    engine::Ref<engine::GameObject> TRButton;
     // Stars collected in the current level; 0 at each level start.
     int StarCount = 0;
     // One-shot light effects played when the extra-time booster lands.
-    std::vector<LightEffectNoLoop*> LightEffectNoLoops;
+    std::vector<engine::Ref<LightEffectNoLoop>> LightEffectNoLoops;
     // Way point, flying icon and target of the extra-time animation.
-    engine::RectTransform* MagicPos = nullptr;
-    engine::RectTransform* PreboosterTimeImage = nullptr;
-    engine::RectTransform* Clock = nullptr;
+    engine::Ref<engine::RectTransform> MagicPos;
+    engine::Ref<engine::RectTransform> PreboosterTimeImage;
+    engine::Ref<engine::RectTransform> Clock;
     // Set for FAST_HINT_GUARD after a hint tap.
     bool isPreventFastHint = false;
 
@@ -164,7 +164,7 @@ private:
                  engine::Vector2 anchorMax);
     void SlideOut(engine::RectTransform* rect, eDirection direction, engine::Vector2 anchorMin,
                   engine::Vector2 anchorMax);
-    static void ResetBoosterButton(const std::array<engine::GameObject*, 2>& looks, engine::Button* button,
+    static void ResetBoosterButton(const std::array<engine::Ref<engine::GameObject>, 2>& looks, engine::Button* button,
                                    const engine::Text* count, engine::GameObject* overlay,
                                    engine::GameObject* plusSign);
     void UpdateHintButton(int level);

@@ -1,5 +1,6 @@
 #include "game/screens/StateGameLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -250,7 +251,7 @@ void BuildBoosters(StateGame& screen, ClockController& clock, RectTransform& roo
     const float step = (BOOSTER_SIDE + BOOSTER_GAP) * 0.5f;
     BoosterParts hint = BuildBooster(row, "ButtonHint", "hint", -step);
     screen.ButtonHint = hint.button;
-    screen.Hints = hint.looks;
+    std::ranges::copy(hint.looks, screen.Hints.begin());
     screen.HintQuanlity = hint.count;
     screen.overlayButtonHint = hint.overlay;
     screen.hintPlusSign = hint.plus;
@@ -258,7 +259,7 @@ void BuildBoosters(StateGame& screen, ClockController& clock, RectTransform& roo
 
     BoosterParts freeze = BuildBooster(row, "ButtonFreeze", "freeze", step);
     screen.ButtonFreeze = freeze.button;
-    screen.Freeze = freeze.looks;
+    std::ranges::copy(freeze.looks, screen.Freeze.begin());
     screen.FreezeQuanlity = freeze.count;
     screen.overlayButtonFreeze = freeze.overlay;
     screen.freezePlusSign = freeze.plus;

@@ -118,7 +118,7 @@ void StateHome::Start() {
 }
 
 void StateHome::Update() {
-    if (!CanvasShown(this) && !CanvasShown(stateShop)) return;
+    if (!CanvasShown(this) && !CanvasShown(stateShop.Get())) return;
     _timer.Update();
     if (!_timer.IsReachLimitTime()) return;
     UpdateSpecialOffer();
@@ -134,7 +134,7 @@ void StateHome::OnEnter(bool isAnim) {
     ShowTopRightFunctionButton();
     if (GameManager* level = SceneLookup::LevelController()) level->isStarted = false;
     RemoveAdButtonController::I()->EnterHome();
-    if (AdsRemoved()) SetActive(ButtonRemoveAd, false);
+    if (AdsRemoved()) SetActive(ButtonRemoveAd.Get(), false);
     UpdateSpecialOfferAvailability();
 
     if (_canvasGroup) {
@@ -142,9 +142,9 @@ void StateHome::OnEnter(bool isAnim) {
         engine::Tweens::KillTarget(*_canvasGroup);
         _canvasGroup->SetAlpha(1.0f);
     }
-    SetText(TextLevel, LEVEL_PREFIX + std::to_string(GameData::GetCurrentLevel() + 1));
+    SetText(TextLevel.Get(), LEVEL_PREFIX + std::to_string(GameData::GetCurrentLevel() + 1));
     if (ImageSetting) {
-        ExtensionMethods::SetAlpha(ImageSetting, 0.0f);
+        ExtensionMethods::SetAlpha(ImageSetting.Get(), 0.0f);
         engine::Tweens::KillTarget(*ImageSetting);
         engine::DoFade(*ImageSetting, 1.0f, SETTING_FADE_DURATION);
     }
@@ -201,15 +201,15 @@ void StateHome::OnKeyBack() {
     PlatformServices::values.MoveTaskToBack();
 }
 
-void StateHome::ShowTopRightFunctionButton() { SetActive(TRButton, true); }
+void StateHome::ShowTopRightFunctionButton() { SetActive(TRButton.Get(), true); }
 
-void StateHome::HideTopRightFunctionButton() { SetActive(TRButton, false); }
+void StateHome::HideTopRightFunctionButton() { SetActive(TRButton.Get(), false); }
 
-void StateHome::UpdateCoinQuanlity() { SetText(CoinQuanlity, CoinBurst::Number(GameData::GetGem())); }
+void StateHome::UpdateCoinQuanlity() { SetText(CoinQuanlity.Get(), CoinBurst::Number(GameData::GetGem())); }
 
 void StateHome::DoAnimIncreaseGem(int volume) {
     GameData::IncreaseGem(volume);
-    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), CoinLayer, Coin, CoinQuanlity, volume));
+    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), CoinLayer.Get(), Coin.Get(), CoinQuanlity.Get(), volume));
 }
 
 bool StateHome::IsLevelChestReady() {
@@ -223,8 +223,8 @@ void StateHome::UpdateProgressChest() {
     const int next = GameData::GetLevelChestRewardNext();
     const int stars = GameData::GetStarChestProgress();
     const int period = GameData::LEVEL_CHEST_PERIOD;
-    SetText(TextLevelChestProgress, std::to_string(level + 1) + "/" + std::to_string(next * period));
-    SetText(TextStarChestProgress, std::to_string(stars) + "/" + std::to_string(GameData::STAR_CHEST_MAX));
+    SetText(TextLevelChestProgress.Get(), std::to_string(level + 1) + "/" + std::to_string(next * period));
+    SetText(TextStarChestProgress.Get(), std::to_string(stars) + "/" + std::to_string(GameData::STAR_CHEST_MAX));
     // The bar shows the levels played since the last chest: one fifth per level.
     const float levelFill = static_cast<float>(level - period * next + period + 1) / static_cast<float>(period);
     if (ImageProgressLevel) ImageProgressLevel->SetFillAmount(levelFill);
@@ -232,10 +232,10 @@ void StateHome::UpdateProgressChest() {
         ImageProgressStar->SetFillAmount(static_cast<float>(stars) / static_cast<float>(GameData::STAR_CHEST_MAX));
     }
     StopChestPulses();
-    ShowChest(IsLevelChestReady(), ButtonLevelChest, LevelChestCompletePart, LevelChestIncompletePart, LevelChestImage,
-              SequenceLevelChest);
-    ShowChest(IsStarChestReady(), ButtonStarChest, StarChestCompletePart, StarChestInconpletePart, StarChestImage,
-              SequenceStarChest);
+    ShowChest(IsLevelChestReady(), ButtonLevelChest.Get(), LevelChestCompletePart.Get(), LevelChestIncompletePart.Get(),
+              LevelChestImage.Get(), SequenceLevelChest);
+    ShowChest(IsStarChestReady(), ButtonStarChest.Get(), StarChestCompletePart.Get(), StarChestInconpletePart.Get(),
+              StarChestImage.Get(), SequenceStarChest);
 }
 
 void StateHome::ShowChest(bool ready, engine::Button* button, engine::GameObject* readyLook,
@@ -254,7 +254,7 @@ void StateHome::ShowChest(bool ready, engine::Button* button, engine::GameObject
 void StateHome::StopChestPulses() {
     SequenceLevelChest.Kill();
     SequenceStarChest.Kill();
-    for (engine::RectTransform* icon : {LevelChestImage, StarChestImage}) {
+    for (engine::RectTransform* icon : {LevelChestImage.Get(), StarChestImage.Get()}) {
         if (icon) icon->GetTransform().SetLocalScale(engine::Vector3::One());
     }
 }
@@ -262,10 +262,10 @@ void StateHome::StopChestPulses() {
 void StateHome::UpdatePiggyBankUI() {
     if (GameData::GetCurrentLevel() < PIGGY_BANK_LEVEL) {
         Utility::StopAnimation(LIGHT_PIGGY_BANK);
-        SetActive(ButtonPiggyBank, false);
+        SetActive(ButtonPiggyBank.Get(), false);
         return;
     }
-    SetActive(ButtonPiggyBank, true);
+    SetActive(ButtonPiggyBank.Get(), true);
     Utility::PlayAnimation(LIGHT_PIGGY_BANK);
     if (PiggyBankController::CanBuy()) {
         StartPiggyWiggle();
@@ -296,11 +296,11 @@ bool StateHome::IsSpecialOfferShown() const { return ButtonSpecialOffer && Butto
 
 void StateHome::UpdateSpecialOfferAvailability() {
     if (SpecialOfferController::CanShowSpecial()) {
-        SetActive(ButtonSpecialOffer, true);
+        SetActive(ButtonSpecialOffer.Get(), true);
         Utility::PlayAnimation(LIGHT_SPECIAL_OFFER);
     } else {
         Utility::StopAnimation(LIGHT_SPECIAL_OFFER);
-        SetActive(ButtonSpecialOffer, false);
+        SetActive(ButtonSpecialOffer.Get(), false);
     }
     UpdatePrizeBoxSprite();
     UpdateButtonMatchPassPosition();
@@ -316,14 +316,16 @@ void StateHome::UpdateEventOfferAvailable() {
         HideEventOffer();
         return;
     }
-    for (const std::vector<engine::GameObject*>* graphics : {&HalloweenGraphics, &HalloweenGraphics01}) {
-        for (std::size_t i = 0; i < graphics->size(); ++i) SetActive((*graphics)[i], static_cast<int>(i) == index);
+    for (const std::vector<engine::Ref<engine::GameObject>>* graphics : {&HalloweenGraphics, &HalloweenGraphics01}) {
+        for (std::size_t i = 0; i < graphics->size(); ++i) {
+            SetActive((*graphics)[i].Get(), static_cast<int>(i) == index);
+        }
     }
 }
 
 void StateHome::HideEventOffer() {
     Utility::StopAnimation(LIGHT_EVENT_OFFER);
-    SetActive(ButtonEventOffer, false);
+    SetActive(ButtonEventOffer.Get(), false);
 }
 
 void StateHome::UpdateButtonMatchPassPosition() {
@@ -344,22 +346,22 @@ void StateHome::UpdateSpecialOffer() {
     SpecialOfferController& offer = *SpecialOfferController::I();
     offer._Update();
     if (offer.TimeToNextSpecialOffer() > seconds::zero()) {
-        SetText(TimeLeft, FormatSpecialTimeLeft(offer.TimeToNextSpecialOffer()));
+        SetText(TimeLeft.Get(), FormatSpecialTimeLeft(offer.TimeToNextSpecialOffer()));
     } else if (SpecialOfferController::CanShowSpecial()) {
         offer.ResetSpecialOffer();
         UpdateSpecialOfferAvailability();
         if (stateShop) stateShop->CheckSpecialPacks();
     } else {
         Utility::StopAnimation(LIGHT_SPECIAL_OFFER);
-        SetActive(ButtonSpecialOffer, false);
+        SetActive(ButtonSpecialOffer.Get(), false);
     }
 
-    if (!IsActive(ButtonEventOffer)) {
+    if (!IsActive(ButtonEventOffer.Get())) {
         UpdateButtonMatchPassPosition();
         return;
     }
     const seconds left = endDate - LocalNow();
-    SetText(TimeLeftEventOffer, FormatEventTimeLeft(left));
+    SetText(TimeLeftEventOffer.Get(), FormatEventTimeLeft(left));
     if (left <= seconds::zero()) HideEventOffer();
 }
 
@@ -373,16 +375,16 @@ void StateHome::CheckToShowPopupUpOffer() {
     if (GameData::GetCurrentLevel() != 0 && count == 0 && IsSpecialOfferShown()) {
         if (!HappenedToday(AutoShowSpecialOffer)) {
             // The popups read the flags while the opening's first step runs.
-            StateSpecialOffer::ShouldShowWithoutAnim = true;
-            StateEventOffer::ShouldShowWithoutAnim = true;
+            StateSpecialOffer::values.ShouldShowWithoutAnim = true;
+            StateEventOffer::values.ShouldShowWithoutAnim = true;
             screens->LoadPopup(StateEventOffer::HasSomeThingToBuy() ? ScreenNames::EVENT_OFFER
                                                                     : ScreenNames::SPECIAL_OFFER);
-            StateSpecialOffer::ShouldShowWithoutAnim = false;
-            StateEventOffer::ShouldShowWithoutAnim = false;
+            StateSpecialOffer::values.ShouldShowWithoutAnim = false;
+            StateEventOffer::values.ShouldShowWithoutAnim = false;
         } else if (piggyBankDue) {
-            StatePiggyBank::ShouldShowWithoutAnim = true;
+            StatePiggyBank::values.ShouldShowWithoutAnim = true;
             screens->LoadPopup(ScreenNames::PIGGY_BANK);
-            StatePiggyBank::ShouldShowWithoutAnim = false;
+            StatePiggyBank::values.ShouldShowWithoutAnim = false;
         }
         return;
     }
@@ -393,8 +395,8 @@ void StateHome::OnPlayClicked() {
     StateManager* screens = Screens();
     if (!screens || screens->IsBusy()) return;
     if (!GameData::HasSaveGame()) {
-        StateBoosterSelection::IsFromHome = true;
-        StateBoosterSelection::OpenWhenRestart = false;
+        StateBoosterSelection::values.IsFromHome = true;
+        StateBoosterSelection::values.OpenWhenRestart = false;
         screens->LoadPopup(ScreenNames::BOOSTER_SELECT);
         return;
     }
@@ -415,14 +417,14 @@ void StateHome::OnShopClicked() { OpenPopup(ScreenNames::SHOP); }
 void StateHome::OnSettingClicked() { OpenPopup(ScreenNames::SETTING); }
 
 void StateHome::OnStarChestClicked() {
-    StateOpenChest::IsStarChest = true;
+    StateOpenChest::values.IsStarChest = true;
     OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::ResetStarChestProgress();
     UpdateProgressChest();
 }
 
 void StateHome::OnLevelChestClicked() {
-    StateOpenChest::IsStarChest = false;
+    StateOpenChest::values.IsStarChest = false;
     OpenPopup(ScreenNames::OPEN_CHEST);
     GameData::OnClaimLevelChest();
     UpdateProgressChest();
@@ -446,7 +448,7 @@ void StateHome::OnLeaderboardClicked() {
 void StateHome::OnNoAdsBought() {
     VUzizuzezo::Ads::AdsManager::I()->PurchaseRemoveAds();
     // The entitlement changes which special bundle is on and leaves nothing for this button.
-    SetActive(ButtonRemoveAd, false);
+    SetActive(ButtonRemoveAd.Get(), false);
     UpdateSpecialOfferAvailability();
 }
 
@@ -490,7 +492,7 @@ void StateHome::ReadEventOffer() {
         const std::string_view firstPiece = std::string_view(offer).substr(0, offer.find(','));
         if (std::optional<std::chrono::local_seconds> end = UsDateParser::Parse(firstPiece)) {
             endDate = *end;
-            SetActive(ButtonEventOffer, true);
+            SetActive(ButtonEventOffer.Get(), true);
             UpdateEventOfferAvailable();
             return;
         }

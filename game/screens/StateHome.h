@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "game/core/Timer.h"
 #include "game/screens/GameState.h"
@@ -60,50 +61,50 @@ public:
 
     // Scene references. The piggy bank icon (wiggles while the bank can be broken), its button
     // and the wiggle loop.
-    engine::RectTransform* PiggyBank = nullptr;
-    engine::GameObject* ButtonPiggyBank = nullptr;
+    engine::Ref<engine::RectTransform> PiggyBank;
+    engine::Ref<engine::GameObject> ButtonPiggyBank;
     engine::Sequence piggyBankSequence;
     // Per-event artwork of the event offer button, by event offer index.
-    std::vector<engine::GameObject*> HalloweenGraphics;
-    std::vector<engine::GameObject*> HalloweenGraphics01;
+    std::vector<engine::Ref<engine::GameObject>> HalloweenGraphics;
+    std::vector<engine::Ref<engine::GameObject>> HalloweenGraphics01;
     // The settings button's image, faded in and out with the screen.
-    engine::Image* ImageSetting = nullptr;
-    engine::Text* TextLevel = nullptr;
+    engine::Ref<engine::Image> ImageSetting;
+    engine::Ref<engine::Text> TextLevel;
     // Top-right button group, hidden while popups are open.
-    engine::GameObject* TRButton = nullptr;
-    engine::Text* CoinQuanlity = nullptr;
+    engine::Ref<engine::GameObject> TRButton;
+    engine::Ref<engine::Text> CoinQuanlity;
     // The coin shop; found by name when the scene leaves it unset.
-    StateShop* stateShop = nullptr;
-    engine::Text* TextLevelChestProgress = nullptr;
-    engine::Text* TextStarChestProgress = nullptr;
-    engine::Image* ImageProgressLevel = nullptr;
-    engine::Image* ImageProgressStar = nullptr;
+    engine::Ref<StateShop> stateShop;
+    engine::Ref<engine::Text> TextLevelChestProgress;
+    engine::Ref<engine::Text> TextStarChestProgress;
+    engine::Ref<engine::Image> ImageProgressLevel;
+    engine::Ref<engine::Image> ImageProgressStar;
     // Tappable only when their chest is ready.
-    engine::Button* ButtonLevelChest = nullptr;
-    engine::Button* ButtonStarChest = nullptr;
+    engine::Ref<engine::Button> ButtonLevelChest;
+    engine::Ref<engine::Button> ButtonStarChest;
     // Not-ready and ready looks of each chest.
-    engine::GameObject* LevelChestIncompletePart = nullptr;
-    engine::GameObject* LevelChestCompletePart = nullptr;
-    engine::GameObject* StarChestInconpletePart = nullptr;
-    engine::GameObject* StarChestCompletePart = nullptr;
+    engine::Ref<engine::GameObject> LevelChestIncompletePart;
+    engine::Ref<engine::GameObject> LevelChestCompletePart;
+    engine::Ref<engine::GameObject> StarChestInconpletePart;
+    engine::Ref<engine::GameObject> StarChestCompletePart;
     // The pulse of a ready chest, on its icon.
     engine::Sequence SequenceLevelChest;
     engine::Sequence SequenceStarChest;
-    engine::RectTransform* StarChestImage = nullptr;
-    engine::RectTransform* LevelChestImage = nullptr;
+    engine::Ref<engine::RectTransform> StarChestImage;
+    engine::Ref<engine::RectTransform> LevelChestImage;
 
     // The special offer entry and its count-down, and the event offer's count-down; the shop
     // and the offer popups read them.
-    engine::Button* ButtonSpecialOffer = nullptr;
-    engine::Text* TimeLeft = nullptr;
-    engine::Button* ButtonEventOffer = nullptr;
-    engine::Text* TimeLeftEventOffer = nullptr;
+    engine::Ref<engine::Button> ButtonSpecialOffer;
+    engine::Ref<engine::Text> TimeLeft;
+    engine::Ref<engine::Button> ButtonEventOffer;
+    engine::Ref<engine::Text> TimeLeftEventOffer;
     // The special offer icon and its two looks.
-    engine::Image* PrizeBox = nullptr;
+    engine::Ref<engine::Image> PrizeBox;
     std::shared_ptr<const engine::Sprite> BluePrizeBox;
     std::shared_ptr<const engine::Sprite> RedPrizeBox;
     // The no-ads offer button of this screen, handed to the no-ads button controller.
-    engine::GameObject* ButtonRemoveAd = nullptr;
+    engine::Ref<engine::GameObject> ButtonRemoveAd;
 
     // Entries into this screen since start-up.
     int count = 0;
@@ -117,10 +118,10 @@ public:
     // The flying coin, the coin balance icon it lands on, and the layer it flies in (above
     // the popups, so a payout after a popup closes is seen whole).
     std::shared_ptr<engine::Prefab> CoinTemplate;
-    engine::RectTransform* Coin = nullptr;
-    engine::Transform* CoinLayer = nullptr;
+    engine::Ref<engine::RectTransform> Coin;
+    engine::Ref<engine::Transform> CoinLayer;
     // The match pass button's holder, found once.
-    engine::RectTransform* _rtMatchPassbutton = nullptr;
+    engine::Ref<engine::RectTransform> _rtMatchPassbutton;
 
     // Reads the event offer's end date.
     void Start() override;

@@ -26,29 +26,32 @@ void RaiseAboveOpenPopups(GameState* popup, std::size_t openCount) {
     canvas->SetSortingOrder(StateManager::POPUP_SORTING + static_cast<int>(openCount));
 }
 
-GameState* FindByName(const std::vector<GameState*>& screens, std::string_view name) {
-    auto found = std::find_if(screens.begin(), screens.end(),
-                              [name](const GameState* screen) { return screen && screen->Name() == name; });
-    return found == screens.end() ? nullptr : *found;
+// Run every frame (the coin texts), so each handle is read once.
+GameState* FindByName(const std::vector<engine::Ref<GameState>>& screens, std::string_view name) {
+    for (const engine::Ref<GameState>& ref : screens) {
+        GameState* screen = ref.Get();
+        if (screen && screen->Name() == name) return screen;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 void StateManager::Start() {
-    for (GameState* state : states) {
+    for (const engine::Ref<GameState>& state : states) {
         if (!state) continue;
         state->Init();
-        SetCanvasEnabled(state, false);
+        SetCanvasEnabled(state.Get(), false);
     }
-    for (GameState* popup : popups) {
+    for (const engine::Ref<GameState>& popup : popups) {
         if (!popup) continue;
         popup->Init();
-        SetCanvasEnabled(popup, false);
+        SetCanvasEnabled(popup.Get(), false);
     }
     // The home screen is reached through its name, so this file needs no knowledge of its class.
     _currentGameState = FindStateByName(ScreenNames::HOME);
     if (_currentGameState) {
-        SetCanvasEnabled(_currentGameState, true);
+        SetCanvasEnabled(_currentGameState.Get(), true);
         onScreenEntered.Invoke(std::string(ScreenNames::HOME));
         _currentGameState->OnEnter(false);
     } else {
@@ -85,8 +88,9 @@ void StateManager::LoadPopup(std::string_view name) {
         return;
     }
     SetTopRightButtonsShown(false, true);
-    const bool open = std::any_of(_showingPopups.begin(), _showingPopups.end(),
-                                  [name](const GameState* popup) { return popup->Name() == name; });
+    const bool open = std::any_of(_showingPopups.begin(), _showingPopups.end(), [name](const auto& popup) {
+        return popup && popup->Name() == name;
+    });
     if (open) return;
     StartCoroutine(ILoadPopup(std::string(name)));
 }
@@ -120,7 +124,7 @@ void StateManager::DisableShield() {
 }
 
 void StateManager::SetTopRightButtonsShown(bool shown, bool includeHome) {
-    GameState* game = StateGame;
+    GameState* game = StateGame.Get();
     GameState* home = includeHome ? FindStateByName(ScreenNames::HOME) : nullptr;
     for (GameState* screen : {game, home}) {
         if (!screen) continue;
@@ -135,7 +139,7 @@ void StateManager::SetTopRightButtonsShown(bool shown, bool includeHome) {
 engine::Coroutine StateManager::ILoadState(std::string name) {
     _isBusy = true;
     EnableShield();
-    GameState* previous = _currentGameState;
+    GameState* previous = _currentGameState.Get();
     GameState* next = FindStateByName(name);
     SetCanvasEnabled(next, true);
     // The in-game screen brings its own panels in; only other states scale in.
@@ -172,7 +176,12 @@ engine::Coroutine StateManager::IExitPopUp() {
         co_return;
     }
     EnableShield();
-    GameState* closing = _showingPopups.back();
+    GameState* closing = _showingPopups.back().Get();
+    if (!closing) {
+        _showingPopups.pop_back();
+        DisableShield();
+        co_return;
+    }
     // A tap on a popup on its way out would act on a screen that is going.
     closing->SetTakesTaps(false);
     closing->OnExit(true);
@@ -189,12 +198,13 @@ engine::Coroutine StateManager::IExitPopUpAll() {
         co_return;
     }
     EnableShield();
-    GameState* top = _showingPopups.back();
-    for (GameState* popup : _showingPopups) {
+    GameState* top = _showingPopups.back().Get();
+    for (const engine::Ref<GameState>& popup : _showingPopups) {
+        if (!popup) continue;
         popup->SetTakesTaps(false);
-        if (popup != top) SetCanvasEnabled(popup, false);
+        if (popup != top) SetCanvasEnabled(popup.Get(), false);
     }
-    top->OnExit(true);
+    if (top) top->OnExit(true);
     co_await engine::Wait(EXIT_ALL_DURATION);
     SetCanvasEnabled(top, false);
     _showingPopups.clear();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/ui/UiEvent.h"
 #include "game/core/SingletonMono.h"
@@ -32,20 +33,20 @@ public:
     static constexpr int POPUP_SORTING = 100;
 
     // Every full screen and every popup; filled in the scene.
-    std::vector<GameState*> states;
-    std::vector<GameState*> popups;
+    std::vector<engine::Ref<GameState>> states;
+    std::vector<engine::Ref<GameState>> popups;
     // Invisible full-screen graphic above all screens; as a touch target it swallows touches.
-    engine::Graphic* Shield = nullptr;
-    GameState* _currentGameState = nullptr;
+    engine::Ref<engine::Graphic> Shield;
+    engine::Ref<GameState> _currentGameState;
     // A state switch or a popup opening runs.
     bool _isBusy = false;
     // Direct references to the in-game screen, the home screen and the time-up popup; set in
     // the scene.
-    ::StateGame* StateGame = nullptr;
-    ::StateHome* StateHome = nullptr;
-    ::StateTimeUp* StateTimeUp = nullptr;
+    engine::Ref<::StateGame> StateGame;
+    engine::Ref<::StateHome> StateHome;
+    engine::Ref<::StateTimeUp> StateTimeUp;
     // Open popups in opening order; the last is the top.
-    std::vector<GameState*> _showingPopups;
+    std::vector<engine::Ref<GameState>> _showingPopups;
     // Fired with a screen's name each time a state or a popup starts entering.
     engine::UiEvent<const std::string&> onScreenEntered;
 

@@ -74,7 +74,7 @@ void StateNewPack::OnExit(bool isAnim) {
 }
 
 void StateNewPack::OnOKClicked() {
-    StateClear::ShouldShowNewPackPart = false;
+    StateClear::values.ShouldShowNewPackPart = false;
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
@@ -144,7 +144,7 @@ void StateNewPack::ReturnShown() {
 }
 
 void StateNewPack::SetHolderScale(float scale) {
-    for (engine::Transform* holder : NewObjectsParent) {
+    for (const engine::Ref<engine::Transform>& holder : NewObjectsParent) {
         if (holder) holder->SetLocalScale(engine::Vector3::One() * scale);
     }
 }

@@ -31,9 +31,9 @@ public:
     static constexpr const char* ENTER_SOUND = "Achievement 2";
 
     // The holders the preview objects are placed in, in template order.
-    std::array<engine::Transform*, OBJECT_COUNT> NewObjectsParent{};
+    std::array<engine::Ref<engine::Transform>, OBJECT_COUNT> NewObjectsParent{};
     // Active only while the popup shows.
-    engine::Camera* CameraPreview = nullptr;
+    engine::Ref<engine::Camera> CameraPreview;
     // Local rotation of every preview object in its holder.
     engine::Vector3 angle{248.2f, -90.0f, 90.0f};
     // The templates of the pack being shown, and the pooled copies on show.

@@ -3,6 +3,7 @@
 // presents its objects.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/screens/GameState.h"
 
@@ -27,10 +28,10 @@ public:
     static constexpr float NEXT_POPUP_TIME = 2.2f;
 
     // The bar's holder, stretched across; its height is what opens.
-    engine::RectTransform* ProgressParent = nullptr;
-    engine::CanvasGroup* ProgressCvg = nullptr;
-    engine::Image* ProgressImage = nullptr;
-    engine::Text* ProgressText = nullptr;
+    engine::Ref<engine::RectTransform> ProgressParent;
+    engine::Ref<engine::CanvasGroup> ProgressCvg;
+    engine::Ref<engine::Image> ProgressImage;
+    engine::Ref<engine::Text> ProgressText;
 
     void Start() override;
     void OnEnter(bool isAnim = true) override;

@@ -6,7 +6,7 @@
 #include "game/screens/StateManager.h"
 
 void StateNotEnoughLevel::OnEnter(bool isAnim) {
-    const bool animate = isAnim && !ShouldShowWithoutAnim;
+    const bool animate = isAnim && !values.ShouldShowWithoutAnim;
     if (_canvasGroup) engine::Tweens::KillTarget(*_canvasGroup);
     GameState::OnEnter(animate);
     if (_canvasGroup) {
@@ -17,7 +17,7 @@ void StateNotEnoughLevel::OnEnter(bool isAnim) {
         }
     }
     if (PanelEnter) PanelEnter();
-    ShouldShowWithoutAnim = false;
+    values.ShouldShowWithoutAnim = false;
 }
 
 void StateNotEnoughLevel::OnExit(bool isAnim) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -14,8 +15,16 @@ class Text;
 
 class StateNotEnoughLevel : public GameState {
 public:
-    // When true, the next entry shows at once, without the enter animation; cleared by it.
-    static inline bool ShouldShowWithoutAnim = false;
+    struct Values {
+        // When true, the next entry shows at once, without the enter animation; cleared by it.
+        bool ShouldShowWithoutAnim = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     static constexpr const char* DEFAULT_MESSAGE = "Keep clearing levels\nto unlock the Match Pass!";
 
@@ -23,10 +32,12 @@ public:
     std::function<void()> PanelEnter;
     std::function<void()> PanelExit;
     // The frame's own message; the match pass may change it.
-    engine::Text* MessageText = nullptr;
+    engine::Ref<engine::Text> MessageText;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;
     // Bound to the OK and close buttons.
     void OnCloseClicked();
 };
+
+inline StateNotEnoughLevel::Values StateNotEnoughLevel::values;

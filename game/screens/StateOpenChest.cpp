@@ -42,8 +42,8 @@ void StateOpenChest::OnEnter(bool isAnim) {
     ++_showing;
     _claimed = false;
     GameState::OnEnter(isAnim);
-    if (ImageChest) ImageChest->SetSprite(IsStarChest ? StarChestClose : LevelChestClose);
-    if (TextTitle) TextTitle->SetText(IsStarChest ? STAR_CHEST_TITLE : LEVEL_CHEST_TITLE);
+    if (ImageChest) ImageChest->SetSprite(values.IsStarChest ? StarChestClose : LevelChestClose);
+    if (TextTitle) TextTitle->SetText(values.IsStarChest ? STAR_CHEST_TITLE : LEVEL_CHEST_TITLE);
     if (CanvasGroupReward) {
         engine::Transform& row = CanvasGroupReward->GetTransform();
         engine::Tweens::KillTarget(row);
@@ -76,7 +76,7 @@ void StateOpenChest::OnExit(bool isAnim) {
 
 void StateOpenChest::OpenLid() {
     AudioSystem::instance.playEffect(OPEN_SOUND);
-    if (ImageChest) ImageChest->SetSprite(IsStarChest ? StarChestOpen : LevelChestOpen);
+    if (ImageChest) ImageChest->SetSprite(values.IsStarChest ? StarChestOpen : LevelChestOpen);
     if (CanvasGroupReward) engine::DoScale(CanvasGroupReward->GetTransform(), 1.0f, REWARD_SCALE_DURATION);
 }
 
@@ -95,31 +95,31 @@ void StateOpenChest::DrawReward() {
             if (upper) {
                 FreezeCount = 1;
                 MagnetCount = 1;
-                ShowIcons(Freeze, Magnet);
+                ShowIcons(Freeze.Get(), Magnet.Get());
             } else {
                 HintCount = 1;
                 ExtraTimeCount = 1;
-                ShowIcons(Hint, ExtraTime);
+                ShowIcons(Hint.Get(), ExtraTime.Get());
             }
             ShowBadges(true, true, "+1", "+1");
             break;
         case 2:
             if (upper) {
                 FreezeCount = 2;
-                ShowIcons(Freeze, nullptr);
+                ShowIcons(Freeze.Get(), nullptr);
             } else {
                 HintCount = 2;
-                ShowIcons(Hint, nullptr);
+                ShowIcons(Hint.Get(), nullptr);
             }
             ShowBadges(true, false, "+2", "");
             break;
         default:
             if (upper) {
                 MagnetCount = 2;
-                ShowIcons(nullptr, Magnet);
+                ShowIcons(nullptr, Magnet.Get());
             } else {
                 ExtraTimeCount = 2;
-                ShowIcons(nullptr, ExtraTime);
+                ShowIcons(nullptr, ExtraTime.Get());
             }
             ShowBadges(false, true, "", "+2");
             break;
@@ -127,13 +127,13 @@ void StateOpenChest::DrawReward() {
 }
 
 void StateOpenChest::ShowIcons(engine::GameObject* firstIcon, engine::GameObject* secondIcon) {
-    for (engine::GameObject* icon : {Hint, Freeze}) SetActive(icon, icon == firstIcon);
-    for (engine::GameObject* icon : {Magnet, ExtraTime}) SetActive(icon, icon == secondIcon);
+    for (engine::GameObject* icon : {Hint.Get(), Freeze.Get()}) SetActive(icon, icon == firstIcon);
+    for (engine::GameObject* icon : {Magnet.Get(), ExtraTime.Get()}) SetActive(icon, icon == secondIcon);
 }
 
 void StateOpenChest::ShowBadges(bool first, bool second, const std::string& firstText, const std::string& secondText) {
-    SetActive(BadgeOf(TextHintQuanlity), first);
-    SetActive(BadgeOf(TextFreezeQuanlity), second);
+    SetActive(BadgeOf(TextHintQuanlity.Get()), first);
+    SetActive(BadgeOf(TextFreezeQuanlity.Get()), second);
     if (first && TextHintQuanlity) TextHintQuanlity->SetText(firstText);
     if (second && TextFreezeQuanlity) TextFreezeQuanlity->SetText(secondText);
     if (!CanvasGroupReward) return;
@@ -150,11 +150,11 @@ void StateOpenChest::OnClaimClick() {
     GameData::IncreaseTimeBooster(ExtraTimeCount);
     StateManager* screens = StateManager::I();
     if (screens) screens->ExitPopUp();
-    StateHome* home = screens ? screens->StateHome : nullptr;
+    StateHome* home = screens ? screens->StateHome.Get() : nullptr;
     if (home) {
         home->DoAnimIncreaseGem(coinReward);
     } else {
         GameData::IncreaseGem(coinReward);
     }
-    VUzizuzezo::TrackingManager::I()->TrackEvent(IsStarChest ? STAR_CHEST_EVENT : LEVEL_CHEST_EVENT);
+    VUzizuzezo::TrackingManager::I()->TrackEvent(values.IsStarChest ? STAR_CHEST_EVENT : LEVEL_CHEST_EVENT);
 }

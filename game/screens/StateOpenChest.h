@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -17,8 +18,16 @@ class Text;
 
 class StateOpenChest : public GameState {
 public:
-    // Set by the home screen before opening.
-    static inline bool IsStarChest = false;
+    struct Values {
+        // Set by the home screen before opening.
+        bool IsStarChest = false;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     // The coin reward is a whole number in [MIN_COINS, MAX_COINS].
     static constexpr int MIN_COINS = 6;
@@ -37,23 +46,23 @@ public:
     static constexpr float ROW_WIDTH_ONE_BADGE = 570.0f;
 
     // Scene references.
-    engine::Image* ImageChest = nullptr;
+    engine::Ref<engine::Image> ImageChest;
     // The reward icons: hint or freeze in the first badge, magnet or extra time in the second.
-    engine::GameObject* Hint = nullptr;
-    engine::GameObject* Freeze = nullptr;
-    engine::GameObject* Magnet = nullptr;
-    engine::GameObject* ExtraTime = nullptr;
+    engine::Ref<engine::GameObject> Hint;
+    engine::Ref<engine::GameObject> Freeze;
+    engine::Ref<engine::GameObject> Magnet;
+    engine::Ref<engine::GameObject> ExtraTime;
     std::shared_ptr<const engine::Sprite> LevelChestClose;
     std::shared_ptr<const engine::Sprite> LevelChestOpen;
     std::shared_ptr<const engine::Sprite> StarChestClose;
     std::shared_ptr<const engine::Sprite> StarChestOpen;
-    engine::CanvasGroup* CanvasGroupReward = nullptr;
-    engine::Text* TextCoinQuanlity = nullptr;
+    engine::Ref<engine::CanvasGroup> CanvasGroupReward;
+    engine::Ref<engine::Text> TextCoinQuanlity;
     // The first badge's and the second badge's counts; each badge is the text's parent.
-    engine::Text* TextHintQuanlity = nullptr;
-    engine::Text* TextFreezeQuanlity = nullptr;
+    engine::Ref<engine::Text> TextHintQuanlity;
+    engine::Ref<engine::Text> TextFreezeQuanlity;
     // "Level Chest" or "Star Chest"; optional.
-    engine::Text* TextTitle = nullptr;
+    engine::Ref<engine::Text> TextTitle;
 
     int coinReward = 0;
     int caseIndex = 0;
@@ -79,3 +88,5 @@ private:
     bool _claimed = false;
     int _showing = 0;
 };
+
+inline StateOpenChest::Values StateOpenChest::values;

@@ -2,6 +2,7 @@
 
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/AdsManager.h"
@@ -56,8 +57,8 @@ void StatePause::OnCloseClicked() { AfterInterstitial(CLOSE_AD_REASON, &CloseAnd
 void StatePause::OnHomeClicked() { AfterInterstitial(HOME_AD_REASON, &CloseAndGoHome); }
 
 void StatePause::OnRestartClicked() {
-    StateBoosterSelection::OpenWhenRestart = true;
-    StateBoosterSelection::LastScreen = ScreenNames::PAUSE;
+    StateBoosterSelection::values.OpenWhenRestart = true;
+    StateBoosterSelection::values.LastScreen = ScreenNames::PAUSE;
     StateManager* screens = SceneLookup::Screens();
     if (!screens) return;
     screens->ExitPopUp();
@@ -79,8 +80,8 @@ void StatePause::OnRatingClicked() { RatingCotroller::Rate(); }
 void StatePause::OnLeaderboardClicked() { OptionActions::ShowLeaderboard(); }
 
 void StatePause::RefreshSwitches() {
-    OptionActions::ShowSwitch(Sound, GameData::GetIsSound(), SoundOn, SoundOff);
-    OptionActions::ShowSwitch(Vibrate, GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    OptionActions::ShowSwitch(Sound.Get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    OptionActions::ShowSwitch(Vibrate.Get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
 }
 
 void StatePause::CloseAndResume() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ public:
     std::shared_ptr<const engine::Sprite> VibrateOn;
     std::shared_ptr<const engine::Sprite> VibrateOff;
     // The images of the two switches.
-    engine::Image* Sound = nullptr;
-    engine::Image* Vibrate = nullptr;
+    engine::Ref<engine::Image> Sound;
+    engine::Ref<engine::Image> Vibrate;
 
     void OnEnter(bool isAnim = true) override;
     void OnExit(bool isAnim = true) override;

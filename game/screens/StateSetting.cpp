@@ -7,6 +7,7 @@
 #include "engine/platform/MainThreadDispatcher.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameData.h"
@@ -42,7 +43,7 @@ void StateSetting::OnCopyClicked() {
     if (!_textTapToCopy) return;
     _textTapToCopy->SetText(COPIED);
     copiedTimer_.Kill();
-    engine::Text* tapToCopy = _textTapToCopy;
+    engine::Text* tapToCopy = _textTapToCopy.Get();
     copiedTimer_ = engine::DelayedCall(
                        COPIED_SECONDS, [tapToCopy] { tapToCopy->SetText(TAP_TO_COPY); }, true)
                        .SetTarget(*tapToCopy);
@@ -69,8 +70,8 @@ void StateSetting::OnLeaderboardClicked() { OptionActions::ShowLeaderboard(); }
 void StateSetting::RefreshSwitches() {
     // The toggles on this popup too: a switch may have changed while it was closed.
     for (ToggleButton* toggle : GetGameObject().GetComponentsInChildren<ToggleButton>(true)) toggle->UpdateStatus();
-    OptionActions::ShowSwitch(Sound, GameData::GetIsSound(), SoundOn, SoundOff);
-    OptionActions::ShowSwitch(Vibrate, GameData::GetIsVibrate(), VibrateOn, VibrateOff);
+    OptionActions::ShowSwitch(Sound.Get(), GameData::GetIsSound(), SoundOn, SoundOff);
+    OptionActions::ShowSwitch(Vibrate.Get(), GameData::GetIsVibrate(), VibrateOn, VibrateOff);
 }
 
 void StateSetting::SetId(const std::string& id) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/screens/GameState.h"
 #include "game/services/PlatformServices.h"
@@ -36,15 +37,15 @@ public:
 
     using InstanceIdAnswer = PlatformServices::InstanceIdAnswer;
 
-    engine::GameObject* ButtonMoreGames = nullptr;
+    engine::Ref<engine::GameObject> ButtonMoreGames;
     std::shared_ptr<const engine::Sprite> SoundOn;
     std::shared_ptr<const engine::Sprite> SoundOff;
     std::shared_ptr<const engine::Sprite> VibrateOn;
     std::shared_ptr<const engine::Sprite> VibrateOff;
-    engine::Image* Sound = nullptr;
-    engine::Image* Vibrate = nullptr;
-    engine::Text* _textPlayerID = nullptr;
-    engine::Text* _textTapToCopy = nullptr;
+    engine::Ref<engine::Image> Sound;
+    engine::Ref<engine::Image> Vibrate;
+    engine::Ref<engine::Text> _textPlayerID;
+    engine::Ref<engine::Text> _textTapToCopy;
 
     // Asks for the analytics instance id.
     void Start() override;

@@ -48,7 +48,7 @@ StateManager* Screens() { return SceneLookup::Screens(); }
 
 StateHome* Home() {
     StateManager* screens = Screens();
-    return screens ? screens->StateHome : nullptr;
+    return screens ? screens->StateHome.Get() : nullptr;
 }
 
 engine::GameObject* ObjectOf(const engine::Component* row) { return row ? &row->GetGameObject() : nullptr; }
@@ -117,28 +117,30 @@ void TrackClick(const std::string& name) { VUzizuzezo::TrackingManager::I()->Tra
 }  // namespace
 
 void StateShop::Start() {
-    ShowBundle(SpecialBeginner, Constant::BEGINNER_COIN, Constant::BEGINNER_HINT, Constant::BEGINNER_FREEZE);
-    ShowBundle(Master, Constant::MASTER_COIN, Constant::MASTER_HINT, Constant::MASTER_FREEZE);
-    ShowBundle(Super, Constant::SUPER_COIN, Constant::SUPER_HINT, Constant::SUPER_FREEZE);
-    ShowBundle(Mega, Constant::MEGA_COIN, Constant::MEGA_HINT, Constant::MEGA_FREEZE);
-    ShowBundle(Giant, Constant::GIANT_COIN, Constant::GIANT_HINT, Constant::GIANT_FREEZE);
-    ShowBundle(Legend, Constant::LEGEND_COIN, Constant::LEGEND_HINT, Constant::LEGEND_FREEZE);
-    ShowPack(Pack1, Constant::PACK1_COIN);
-    ShowPack(Pack2, Constant::PACK2_COIN);
-    ShowPack(Pack3, Constant::PACK3_COIN);
-    ShowPack(Pack4, Constant::PACK4_COIN);
-    ShowPack(Pack5, Constant::PACK5_COIN);
-    ShowPack(Pack6, Constant::PACK6_COIN);
-    if (CoinParts.empty()) CoinParts = engine::FindObjectsOfType<CoinPart>(true);
+    ShowBundle(SpecialBeginner.Get(), Constant::BEGINNER_COIN, Constant::BEGINNER_HINT, Constant::BEGINNER_FREEZE);
+    ShowBundle(Master.Get(), Constant::MASTER_COIN, Constant::MASTER_HINT, Constant::MASTER_FREEZE);
+    ShowBundle(Super.Get(), Constant::SUPER_COIN, Constant::SUPER_HINT, Constant::SUPER_FREEZE);
+    ShowBundle(Mega.Get(), Constant::MEGA_COIN, Constant::MEGA_HINT, Constant::MEGA_FREEZE);
+    ShowBundle(Giant.Get(), Constant::GIANT_COIN, Constant::GIANT_HINT, Constant::GIANT_FREEZE);
+    ShowBundle(Legend.Get(), Constant::LEGEND_COIN, Constant::LEGEND_HINT, Constant::LEGEND_FREEZE);
+    ShowPack(Pack1.Get(), Constant::PACK1_COIN);
+    ShowPack(Pack2.Get(), Constant::PACK2_COIN);
+    ShowPack(Pack3.Get(), Constant::PACK3_COIN);
+    ShowPack(Pack4.Get(), Constant::PACK4_COIN);
+    ShowPack(Pack5.Get(), Constant::PACK5_COIN);
+    ShowPack(Pack6.Get(), Constant::PACK6_COIN);
+    if (CoinParts.empty()) {
+        for (CoinPart* part : engine::FindObjectsOfType<CoinPart>(true)) CoinParts.emplace_back(part);
+    }
 }
 
 void StateShop::Update() {
     if (!CanvasEnabled(ScreenCanvas())) return;
     StateHome* home = Home();
-    if (home && home->TimeLeft) {
-        for (engine::Text* copy : TimeLefts) SetText(copy, home->TimeLeft->GetText());
+    if (const engine::Text* source = home ? home->TimeLeft.Get() : nullptr) {
+        for (const engine::Ref<engine::Text>& copy : TimeLefts) SetText(copy.Get(), source->GetText());
     }
-    SetInteractable(VideoReward, Ads::I()->IsRewardAvailable());
+    SetInteractable(VideoReward.Get(), Ads::I()->IsRewardAvailable());
     UpdateFreeCoins();
     UpdateVideoCoins();
 }
@@ -149,11 +151,11 @@ void StateShop::OnEnter(bool isAnim) {
     Ads::I()->HideBanner();
     GameState::OnEnter(isAnim);
     // Unlike other popups the shop hides what lies beneath it.
-    ExtensionMethods::SetAlpha(background, 1.0f);
-    for (engine::GameObject* row : DisableOnEnterObjects) SetActive(row, false);
-    SetSiblingIndex(PackVideo, VIDEO_ROW_INDEX);
-    SetActive(ButtonMoreOffers, true);
-    SetText(CoinValue, std::to_string(GameData::GetGem()));
+    ExtensionMethods::SetAlpha(background.Get(), 1.0f);
+    for (const engine::Ref<engine::GameObject>& row : DisableOnEnterObjects) SetActive(row.Get(), false);
+    SetSiblingIndex(PackVideo.Get(), VIDEO_ROW_INDEX);
+    SetActive(ButtonMoreOffers.Get(), true);
+    SetText(CoinValue.Get(), std::to_string(GameData::GetGem()));
     ForgetYesterdaysVideoCoins();
     ShowVideoCoinCount();
     CheckSpecialPacks();
@@ -165,12 +167,12 @@ void StateShop::OnEnter(bool isAnim) {
 }
 
 void StateShop::OnExit(bool isAnim) {
-    for (CoinPart* part : CoinParts) {
+    for (const engine::Ref<CoinPart>& part : CoinParts) {
         if (part) part->UpdateCoinText();
     }
     RemoveAdButtonController::I()->EnterHome();
     StateManager* screens = Screens();
-    StateTimeUp* timeUp = screens ? screens->StateTimeUp : nullptr;
+    StateTimeUp* timeUp = screens ? screens->StateTimeUp.Get() : nullptr;
     if (!timeUp || !CanvasEnabled(timeUp->ScreenCanvas())) Ads::I()->ShowBanner();
     if (timeUp) timeUp->UpdateVideoCoinCount();
     if (screens && screens->StateGame) screens->StateGame->UpdateBoosterUI();
@@ -185,24 +187,24 @@ void StateShop::OnExit(bool isAnim) {
 void StateShop::CheckSpecialPacks() {
     if (SpecialOfferController::CanShowSpecial() && HomeOffersSpecial()) {
         const bool noAds = SpecialOfferController::ShouldShowRemoveAd();
-        SetActive(SpecialNoAds, noAds);
-        SetActive(SpecialBeginner, !noAds);
+        SetActive(SpecialNoAds.Get(), noAds);
+        SetActive(SpecialBeginner.Get(), !noAds);
         return;
     }
-    SetActive(SpecialBeginner, false);
-    SetActive(SpecialNoAds, false);
-    SetActive(Super, true);
+    SetActive(SpecialBeginner.Get(), false);
+    SetActive(SpecialNoAds.Get(), false);
+    SetActive(Super.Get(), true);
 }
 
 void StateShop::AfterBoughSpecialPack() {
     if (BeginnerTaken()) {
-        SetActive(SpecialBeginner, false);
-        SetActive(Super, true);
+        SetActive(SpecialBeginner.Get(), false);
+        SetActive(Super.Get(), true);
     }
     if (!AdsRemoved()) return;
-    SetActive(SpecialNoAds, false);
-    SetActive(NoAd, false);
-    if (!IsActive(SpecialBeginner)) SetActive(Super, true);
+    SetActive(SpecialNoAds.Get(), false);
+    SetActive(NoAd.Get(), false);
+    if (!IsActive(SpecialBeginner.Get())) SetActive(Super.Get(), true);
 }
 
 void StateShop::OnFreeClicked() {
@@ -228,14 +230,14 @@ void StateShop::OnVideoRewarded(bool rewarded) {
 }
 
 void StateShop::OnMoreClicked() {
-    for (engine::GameObject* row : DisableOnEnterObjects) SetActive(row, true);
-    if (AdsRemoved() || IsActive(SpecialNoAds)) {
-        SetActive(NoAd, false);
-        SetSiblingIndex(PackVideo, VIDEO_ROW_INDEX_WITHOUT_NO_ADS);
+    for (const engine::Ref<engine::GameObject>& row : DisableOnEnterObjects) SetActive(row.Get(), true);
+    if (AdsRemoved() || IsActive(SpecialNoAds.Get())) {
+        SetActive(NoAd.Get(), false);
+        SetSiblingIndex(PackVideo.Get(), VIDEO_ROW_INDEX_WITHOUT_NO_ADS);
     } else {
-        SetSiblingIndex(PackVideo, VIDEO_ROW_INDEX);
+        SetSiblingIndex(PackVideo.Get(), VIDEO_ROW_INDEX);
     }
-    SetActive(ButtonMoreOffers, false);
+    SetActive(ButtonMoreOffers.Get(), false);
     if (Scroll) Scroll->SetVertical(true);
 }
 
@@ -318,9 +320,9 @@ void StateShop::PlayCoinAnimation(int volume, bool isFromSpecial) {
 
 engine::Coroutine StateShop::DoAnimIncreaseGem(int volume, bool isFromSpecial) {
     engine::Transform* centre = moveablePanel ? &moveablePanel->GetTransform() : &GetTransform();
-    co_await CoinBurst::PayOut(CoinTemplate.get(), centre, Coin, CoinValue, volume);
+    co_await CoinBurst::PayOut(CoinTemplate.get(), centre, Coin.Get(), CoinValue.Get(), volume);
     if (isFromSpecial) AfterBoughSpecialPack();
-    for (LightEffectNoLoop* sparkle : CoinShiny) {
+    for (const engine::Ref<LightEffectNoLoop>& sparkle : CoinShiny) {
         if (sparkle) sparkle->DoAnim();
     }
 }
@@ -328,27 +330,27 @@ engine::Coroutine StateShop::DoAnimIncreaseGem(int volume, bool isFromSpecial) {
 void StateShop::UpdateFreeCoins() {
     using namespace std::chrono;
     if (TimeFromEventHelper::MeetConditionToExecuteNextEvent(FREE_COIN_KEY, FREE_COIN_HOURS)) {
-        SetInteractable(FreeReward, true);
-        SetText(FreeCoinTimeText, FREE_TEXT);
+        SetInteractable(FreeReward.Get(), true);
+        SetText(FreeCoinTimeText.Get(), FREE_TEXT);
         return;
     }
-    SetInteractable(FreeReward, false);
+    SetInteractable(FreeReward.Get(), false);
     const TimeFromEventHelper::Ticks wait = hours{FREE_COIN_HOURS};
-    SetText(FreeCoinTimeText, ClockText(wait - TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY)));
+    SetText(FreeCoinTimeText.Get(), ClockText(wait - TimeFromEventHelper::TimeFromEvent(FREE_COIN_KEY)));
 }
 
 void StateShop::UpdateVideoCoins() {
     ForgetYesterdaysVideoCoins();
     const bool left = VideoCoinsLeft() > 0;
-    SetActive(VideoBadge, left);
-    SetActive(VideoImage, left);
+    SetActive(VideoBadge.Get(), left);
+    SetActive(VideoImage.Get(), left);
     SetActive(VideoTimeText ? &VideoTimeText->GetGameObject() : nullptr, !left);
     if (left) {
         ShowVideoCoinCount();
         return;
     }
-    SetInteractable(VideoReward, false);
-    SetText(VideoTimeText, ClockText(TimeFromEventHelper::TimeToNewDay(VIDEO_COIN_KEY)));
+    SetInteractable(VideoReward.Get(), false);
+    SetText(VideoTimeText.Get(), ClockText(TimeFromEventHelper::TimeToNewDay(VIDEO_COIN_KEY)));
 }
 
-void StateShop::ShowVideoCoinCount() { SetText(VideoCoinCount, std::to_string(VideoCoinsLeft())); }
+void StateShop::ShowVideoCoinCount() { SetText(VideoCoinCount.Get(), std::to_string(VideoCoinsLeft())); }

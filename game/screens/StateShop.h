@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "game/screens/GameState.h"
 
@@ -39,41 +40,41 @@ public:
 
     // Coin widgets of other popups, refreshed when the shop closes; the scene's own when left
     // empty.
-    std::vector<CoinPart*> CoinParts;
-    engine::Text* FreeCoinTimeText = nullptr;
+    std::vector<engine::Ref<CoinPart>> CoinParts;
+    engine::Ref<engine::Text> FreeCoinTimeText;
     // Advertisements left today (in VideoBadge), the time until they return, the ad icon.
-    engine::Text* VideoCoinCount = nullptr;
-    engine::GameObject* VideoBadge = nullptr;
-    engine::Text* VideoTimeText = nullptr;
-    engine::GameObject* VideoImage = nullptr;
+    engine::Ref<engine::Text> VideoCoinCount;
+    engine::Ref<engine::GameObject> VideoBadge;
+    engine::Ref<engine::Text> VideoTimeText;
+    engine::Ref<engine::GameObject> VideoImage;
     // The balance and its icon, where flying coins land, and the sparkles that play there.
-    engine::Text* CoinValue = nullptr;
-    engine::RectTransform* Coin = nullptr;
-    std::vector<LightEffectNoLoop*> CoinShiny;
-    engine::Button* VideoReward = nullptr;
-    engine::Button* FreeReward = nullptr;
-    engine::GameObject* ButtonMoreOffers = nullptr;
-    engine::ScrollRect* Scroll = nullptr;
+    engine::Ref<engine::Text> CoinValue;
+    engine::Ref<engine::RectTransform> Coin;
+    std::vector<engine::Ref<LightEffectNoLoop>> CoinShiny;
+    engine::Ref<engine::Button> VideoReward;
+    engine::Ref<engine::Button> FreeReward;
+    engine::Ref<engine::GameObject> ButtonMoreOffers;
+    engine::Ref<engine::ScrollRect> Scroll;
     // Copies of the special offer count-down.
-    std::vector<engine::Text*> TimeLefts;
-    ShopBundle* SpecialBeginner = nullptr;
-    ShopBundle* SpecialNoAds = nullptr;
-    ShopBundle* Master = nullptr;
-    ShopBundle* Super = nullptr;
-    ShopBundle* Mega = nullptr;
-    ShopBundle* Giant = nullptr;
-    ShopBundle* Legend = nullptr;
-    ShopBundle* NoAd = nullptr;
-    ShopPack* PackFree = nullptr;
-    ShopPack* PackVideo = nullptr;
-    ShopPack* Pack1 = nullptr;
-    ShopPack* Pack2 = nullptr;
-    ShopPack* Pack3 = nullptr;
-    ShopPack* Pack4 = nullptr;
-    ShopPack* Pack5 = nullptr;
-    ShopPack* Pack6 = nullptr;
+    std::vector<engine::Ref<engine::Text>> TimeLefts;
+    engine::Ref<ShopBundle> SpecialBeginner;
+    engine::Ref<ShopBundle> SpecialNoAds;
+    engine::Ref<ShopBundle> Master;
+    engine::Ref<ShopBundle> Super;
+    engine::Ref<ShopBundle> Mega;
+    engine::Ref<ShopBundle> Giant;
+    engine::Ref<ShopBundle> Legend;
+    engine::Ref<ShopBundle> NoAd;
+    engine::Ref<ShopPack> PackFree;
+    engine::Ref<ShopPack> PackVideo;
+    engine::Ref<ShopPack> Pack1;
+    engine::Ref<ShopPack> Pack2;
+    engine::Ref<ShopPack> Pack3;
+    engine::Ref<ShopPack> Pack4;
+    engine::Ref<ShopPack> Pack5;
+    engine::Ref<ShopPack> Pack6;
     // Rows hidden until the more-offers button is tapped.
-    std::vector<engine::GameObject*> DisableOnEnterObjects;
+    std::vector<engine::Ref<engine::GameObject>> DisableOnEnterObjects;
     std::shared_ptr<engine::Prefab> CoinTemplate;
 
     // Sets the rows' texts.

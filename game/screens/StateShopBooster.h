@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/screens/GameState.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ public:
     static constexpr int PACK_QUANTITY = 3;
 
     // Scene references.
-    engine::Text* TextPrice = nullptr;
-    ::CoinPart* CoinPart = nullptr;
+    engine::Ref<engine::Text> TextPrice;
+    engine::Ref<::CoinPart> CoinPart;
     // Set once the shop has taken a payment; cleared on entry.
     bool callOnce = false;
 

@@ -13,7 +13,7 @@ void StateShopFreeze::OnCloseClicked() {
     if (screens) screens->ExitPopUp();
     if (GameManager* level = SceneLookup::LevelController()) level->OnResume();
     if (ComboBar* combo = ComboBar::I()) combo->ForceResumeCombo();
-    if (StateGame* game = screens ? screens->StateGame : nullptr) game->UpdateBoosterUI();
+    if (StateGame* game = screens ? screens->StateGame.Get() : nullptr) game->UpdateBoosterUI();
 }
 
 void StateShopFreeze::Grant() const { GameData::IncreaseFreeze(freezeQuantity); }

@@ -13,7 +13,7 @@ void StateShopHint::OnCloseClicked() {
     if (screens) screens->ExitPopUp();
     if (GameManager* level = SceneLookup::LevelController()) level->OnResume();
     if (ComboBar* combo = ComboBar::I()) combo->ForceResumeCombo();
-    if (StateGame* game = screens ? screens->StateGame : nullptr) game->OnHintChange();
+    if (StateGame* game = screens ? screens->StateGame.Get() : nullptr) game->OnHintChange();
 }
 
 void StateShopHint::Grant() const { GameData::IncreaseHint(hintQuantity); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/math/Vector2.h"
 #include "game/core/Timer.h"
@@ -67,12 +68,12 @@ public:
     // The star icon of the burst (pooled).
     std::shared_ptr<engine::Prefab> StarTemplate;
     // Where the burst lands: kept on the first character of the star text.
-    engine::RectTransform* StarTargetl = nullptr;
-    engine::Button* ButtonMultiple = nullptr;
-    engine::Text* TextMultiple = nullptr;
-    engine::Text* TextStarQuanlity = nullptr;
+    engine::Ref<engine::RectTransform> StarTargetl;
+    engine::Ref<engine::Button> ButtonMultiple;
+    engine::Ref<engine::Text> TextMultiple;
+    engine::Ref<engine::Text> TextStarQuanlity;
     // The needle over the multiplier bar.
-    engine::RectTransform* Indicator = nullptr;
+    engine::Ref<engine::RectTransform> Indicator;
     // Horizontal extent of the bar and sweep range of the needle, anchored units.
     engine::Vector2 Limit{-310.0f, 310.0f};
     engine::Vector2 MoveLimit{-267.0f, 267.0f};

@@ -100,11 +100,11 @@ void StateTimeUp::OnEnter(bool isAnim) {
         engine::Tweens::KillTarget(_rtLoseStar->GetTransform());
         _rtLoseStar->GetGameObject().SetActive(false);
         if (_rtLoseStarHeight == 0.0f) _rtLoseStarHeight = _rtLoseStar->SizeDelta().y;
-        SetHeight(_rtLoseStar, 0.0f);
+        SetHeight(_rtLoseStar.Get(), 0.0f);
     }
     UpdateVideoCoinCount();
-    for (engine::Text* price : TextCoinToContinues)
-        SetText(price, std::to_string(FirebaseRemoteConfigMgr::values.coinToContinue));
+    for (const engine::Ref<engine::Text>& price : TextCoinToContinues)
+        SetText(price.Get(), std::to_string(FirebaseRemoteConfigMgr::values.coinToContinue));
 
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     GameState::OnEnter(isAnim);
@@ -137,17 +137,17 @@ void StateTimeUp::Update() {
     RefreshVideoCoinButton();
 }
 
-void StateTimeUp::UpdateCoinText() { SetText(CoinValue, CoinBurst::Number(GameData::GetGem())); }
+void StateTimeUp::UpdateCoinText() { SetText(CoinValue.Get(), CoinBurst::Number(GameData::GetGem())); }
 
 void StateTimeUp::UpdateVideoCoinCount() {
-    SetText(VideoCoinCount, std::to_string(VIDEO_COIN_PER_DAY - VideoCoinsWatched()));
+    SetText(VideoCoinCount.Get(), std::to_string(VIDEO_COIN_PER_DAY - VideoCoinsWatched()));
 }
 
 int StateTimeUp::VideoCoinsWatched() { return engine::PlayerPrefs::GetInt(VIDEO_COIN_COUNT, 0); }
 
 void StateTimeUp::UpdateUIContinue() {
-    Show(FreePart, false);
-    Show(CoinPart, false);
+    Show(FreePart.Get(), false);
+    Show(CoinPart.Get(), false);
     switch (Option()) {
         case ContinueOption::AlwaysFree:
             ShowFreeLayout(false);
@@ -166,21 +166,21 @@ void StateTimeUp::UpdateUIContinue() {
 }
 
 void StateTimeUp::ShowFreeLayout(bool withBanner) {
-    Show(DailyFreeBanner, withBanner);
-    Show(FreePart, true);
-    Show(VideoReward, false);
-    SetHeight(panelPopup, FREE_LAYOUT_HEIGHT);
-    SetHeight(RBackground, FREE_LAYOUT_HEIGHT);
-    Show(ButtonCoinContinueFreePart, FirebaseRemoteConfigMgr::values.continueWithTwoOption);
+    Show(DailyFreeBanner.Get(), withBanner);
+    Show(FreePart.Get(), true);
+    Show(VideoReward.Get(), false);
+    SetHeight(panelPopup.Get(), FREE_LAYOUT_HEIGHT);
+    SetHeight(RBackground.Get(), FREE_LAYOUT_HEIGHT);
+    Show(ButtonCoinContinueFreePart.Get(), FirebaseRemoteConfigMgr::values.continueWithTwoOption);
 }
 
 void StateTimeUp::ShowCoinLayout() {
-    Show(DailyFreeBanner, false);
-    SetHeight(panelPopup, COIN_LAYOUT_HEIGHT);
+    Show(DailyFreeBanner.Get(), false);
+    SetHeight(panelPopup.Get(), COIN_LAYOUT_HEIGHT);
     if (RBackground) RBackground->SetSizeDelta(COIN_LAYOUT_BACKGROUND);
     AdsManager::I()->HideBanner();
-    Show(CoinPart, true);
-    Show(VideoReward, true);
+    Show(CoinPart.Get(), true);
+    Show(VideoReward.Get(), true);
 }
 
 void StateTimeUp::OnVideoRewardClicked() {
@@ -224,7 +224,7 @@ void StateTimeUp::OnCoinClicked() {
 }
 
 engine::Coroutine StateTimeUp::IPayAndContinue(int price) {
-    co_await CoinBurst::CountBalance(CoinValue, -price);
+    co_await CoinBurst::CountBalance(CoinValue.Get(), -price);
     co_await engine::WaitRealtime(PAY_CLOSE_DELAY);
     if (StateManager* screens = SceneLookup::Screens()) screens->ExitPopUp();
     if (GameManager* level = SceneLookup::LevelController()) level->OnContinue();
@@ -242,8 +242,8 @@ void StateTimeUp::OnVideoClicked() {
 
 void StateTimeUp::OnCoinVideoRewarded() {
     GameData::IncreaseGem(VIDEO_COIN_REWARD);
-    engine::Transform* spawn = CoinSpawn ? CoinSpawn : &GetTransform();
-    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), spawn, Coin, CoinValue, VIDEO_COIN_REWARD));
+    engine::Transform* spawn = CoinSpawn ? CoinSpawn.Get() : &GetTransform();
+    StartCoroutine(CoinBurst::PayOut(CoinTemplate.get(), spawn, Coin.Get(), CoinValue.Get(), VIDEO_COIN_REWARD));
     TimeFromEventHelper::OnEventExecute(VIDEO_COIN);
     IncreaseCount(VIDEO_COIN_COUNT);
     UpdateVideoCoinCount();
@@ -262,11 +262,11 @@ void StateTimeUp::OnNoThanksClicked() {
 }
 
 void StateTimeUp::OpenLoseStrip(int stars) {
-    SetText(_textStarLoseQuantity, SAD_STAR + std::to_string(stars));
+    SetText(_textStarLoseQuantity.Get(), SAD_STAR + std::to_string(stars));
     if (_rtLoseStar) {
         _rtLoseStar->GetGameObject().SetActive(true);
         engine::Tweens::KillTarget(_rtLoseStar->GetTransform());
-        SetHeight(_rtLoseStar, 0.0f);
+        SetHeight(_rtLoseStar.Get(), 0.0f);
         engine::DoSizeDelta(*_rtLoseStar, {_rtLoseStar->SizeDelta().x, _rtLoseStarHeight}, LOSE_STRIP_DURATION)
             .SetEase(engine::Ease::OutBack);
     }
@@ -315,12 +315,12 @@ void StateTimeUp::RefreshVideoCoinButton() {
     }
     const bool hasVideosLeft = VIDEO_COIN_PER_DAY - VideoCoinsWatched() > 0;
     Show(badge, hasVideosLeft);
-    Show(ActivePart, hasVideosLeft);
-    Show(InactivePart, !hasVideosLeft);
-    Show(VideoTimeText, !hasVideosLeft);
+    Show(ActivePart.Get(), hasVideosLeft);
+    Show(InactivePart.Get(), !hasVideosLeft);
+    Show(VideoTimeText.Get(), !hasVideosLeft);
     if (hasVideosLeft) return;
     if (VideoReward) VideoReward->SetInteractable(false);
-    SetText(VideoTimeText, Countdown(TimeFromEventHelper::TimeToNewDay(VIDEO_COIN)));
+    SetText(VideoTimeText.Get(), Countdown(TimeFromEventHelper::TimeToNewDay(VIDEO_COIN)));
 }
 
 void StateTimeUp::OnContinue() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/math/Vector2.h"
 #include "game/screens/GameState.h"
@@ -44,30 +45,30 @@ public:
     static constexpr float PAY_CLOSE_DELAY = 0.1f;
 
     // Scene references.
-    engine::RectTransform* panelPopup = nullptr;
-    engine::RectTransform* RBackground = nullptr;
-    engine::GameObject* FreePart = nullptr;
-    engine::GameObject* ButtonCoinContinueFreePart = nullptr;
-    engine::GameObject* CoinPart = nullptr;
-    engine::GameObject* DailyFreeBanner = nullptr;
-    engine::Text* CoinValue = nullptr;
-    std::vector<engine::Text*> TextCoinToContinues;
-    engine::CanvasGroup* _canvasGroupButtonNoThanks = nullptr;
-    engine::Text* _textStarLoseQuantity = nullptr;
-    engine::RectTransform* _rtLoseStar = nullptr;
+    engine::Ref<engine::RectTransform> panelPopup;
+    engine::Ref<engine::RectTransform> RBackground;
+    engine::Ref<engine::GameObject> FreePart;
+    engine::Ref<engine::GameObject> ButtonCoinContinueFreePart;
+    engine::Ref<engine::GameObject> CoinPart;
+    engine::Ref<engine::GameObject> DailyFreeBanner;
+    engine::Ref<engine::Text> CoinValue;
+    std::vector<engine::Ref<engine::Text>> TextCoinToContinues;
+    engine::Ref<engine::CanvasGroup> _canvasGroupButtonNoThanks;
+    engine::Ref<engine::Text> _textStarLoseQuantity;
+    engine::Ref<engine::RectTransform> _rtLoseStar;
     // Captured the first time the popup opens.
     float _rtLoseStarHeight = 0.0f;
     // Sits in a badge, its parent.
-    engine::Text* VideoCoinCount = nullptr;
-    engine::Button* VideoReward = nullptr;
-    engine::Button* VideoContinue = nullptr;
-    engine::Text* VideoTimeText = nullptr;
-    engine::GameObject* ActivePart = nullptr;
-    engine::GameObject* InactivePart = nullptr;
-    engine::RectTransform* Coin = nullptr;
+    engine::Ref<engine::Text> VideoCoinCount;
+    engine::Ref<engine::Button> VideoReward;
+    engine::Ref<engine::Button> VideoContinue;
+    engine::Ref<engine::Text> VideoTimeText;
+    engine::Ref<engine::GameObject> ActivePart;
+    engine::Ref<engine::GameObject> InactivePart;
+    engine::Ref<engine::RectTransform> Coin;
     std::shared_ptr<engine::Prefab> CoinTemplate;
     // Where the flying coins start, at the popup's centre; this object when unset.
-    engine::Transform* CoinSpawn = nullptr;
+    engine::Ref<engine::Transform> CoinSpawn;
     // A continue has been paid in this showing; cleared on entry.
     bool _continuePaid = false;
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Sprite;
 
 class ToggleButton : public engine::Component {
 public:
-    engine::Image* status = nullptr;
+    engine::Ref<engine::Image> status;
     std::shared_ptr<const engine::Sprite> onSprite;
     std::shared_ptr<const engine::Sprite> offSprite;
 
@@ -34,7 +35,7 @@ public:
     bool ShowsOn() const { return showsOn_; }
 
 private:
-    engine::Button* hooked_ = nullptr;
+    engine::Ref<engine::Button> hooked_;
     int listener_ = 0;
     bool showsOn_ = false;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ public:
     static constexpr int THEME_DEFAULT = 0;
     static constexpr int THEME_1 = 1;
 
-    engine::Image* _image = nullptr;
+    engine::Ref<engine::Image> _image;
     std::shared_ptr<const engine::Sprite> _spriteThemeDefault;
     std::shared_ptr<const engine::Sprite> _spriteTheme1;
 

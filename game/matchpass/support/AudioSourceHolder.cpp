@@ -6,7 +6,8 @@
 namespace DavoViziz::SupportLib {
 
 engine::AudioSource* AudioSourceHolder::Playable(int soundIndex) const {
-    if (audioSources.empty() || !SoundList::IsMute || SoundList::IsMute()) return nullptr;
+    const std::function<bool()>& isMute = SoundList::values.IsMute;
+    if (audioSources.empty() || !isMute || isMute()) return nullptr;
     if (soundIndex < 0 || static_cast<std::size_t>(soundIndex) >= audioSources.size()) {
         engine::Log::Error(INDEX_OUT_OF_RANGE);
         return nullptr;

@@ -9,7 +9,7 @@ namespace DavoViziz::SupportLib {
 std::vector<engine::Ref<engine::AudioSource>> SoundList::CreateAudioSources() const {
     std::vector<engine::Ref<engine::AudioSource>> sources;
     if (sounds.empty()) return sources;
-    if (!IsMute) {
+    if (!values.IsMute) {
         engine::Log::Error(MISSING_IS_MUTE);
         return sources;
     }

@@ -21,8 +21,15 @@ class SoundList {
 public:
     static constexpr const char* MISSING_IS_MUTE = "You must set function IsMute before using audio";
 
-    // Whether library sounds are silenced; set by the game.
-    static inline std::function<bool()> IsMute;
+    // Whether library sounds are silenced; the match pass controller installs it in the game
+    // scene, so a scene start clears it.
+    struct Values {
+        std::function<bool()> IsMute;
+    };
+
+    static Values values;
+
+    static void ResetValues() { values = {}; }
 
     std::vector<Sound> sounds;
     // Object template carrying one audio source; not owned.
@@ -32,5 +39,7 @@ public:
     // there are no sounds, and (with an error) when IsMute is not set or there is no template.
     std::vector<engine::Ref<engine::AudioSource>> CreateAudioSources() const;
 };
+
+inline SoundList::Values SoundList::values;
 
 }  // namespace DavoViziz::SupportLib

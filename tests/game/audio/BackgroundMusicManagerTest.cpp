@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/AudioTestSupport.h"
+#include "game/audio/MusicHooks.h"
 #include "game/data/GameData.h"
 #include "support/LogCapture.h"
 
@@ -26,7 +27,7 @@ protected:
         AddSound(BackgroundMusicManager::DEFAULT_TRACK, 30.0);
         AudioSystem::instance.Init();
     }
-    ~BackgroundMusicManagerTest() override { BackgroundMusicManager::EnableDecor = [] { return false; }; }
+    ~BackgroundMusicManagerTest() override { MusicHooks::ResetValues(); }
 
     BackgroundMusicManager& CreateManager() {
         return GameObject::Create("BackgroundMusicManager").AddComponent<BackgroundMusicManager>();
@@ -65,7 +66,7 @@ TEST_F(BackgroundMusicManagerTest, TheFirstSwitchOnPlaysTheTrackTheDecorSettingC
     GameData::SetIsMusic(true);
     for (Case c : {Case{false, BackgroundMusicManager::DEFAULT_TRACK}, Case{true, BackgroundMusicManager::DECOR_TRACK}}) {
         SCOPED_TRACE(c.track);
-        BackgroundMusicManager::EnableDecor = [c] { return c.decor; };
+        MusicHooks::values.EnableDecor = [c] { return c.decor; };
         manager.playingMusic.Reset();
         manager.ResumeMusic();
         ASSERT_TRUE(manager.playingMusic);
@@ -78,7 +79,7 @@ TEST_F(BackgroundMusicManagerTest, TheFirstSwitchOnPlaysTheTrackTheDecorSettingC
 
 TEST_F(BackgroundMusicManagerTest, WithMusicOnTheTrackStartsHalfASecondAfterTheScene) {
     GameData::SetIsMusic(true);
-    BackgroundMusicManager::EnableDecor = nullptr;  // not installed yet: reads false
+    MusicHooks::values.EnableDecor = nullptr;  // not installed yet: reads false
     BackgroundMusicManager& manager = CreateManager();
     harness_.StepSeconds(0.45);
     EXPECT_FALSE(manager.playingMusic);

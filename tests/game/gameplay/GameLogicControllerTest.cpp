@@ -300,8 +300,8 @@ TEST(GameLogicControllerTest, AdvertisementBreakNeedsEveryCondition) {
         EXPECT_EQ(GameData::HasSaveGame(), c.expectBreak) << "the level is saved before the break";
         EXPECT_EQ(rig.level->DisableTouch(), c.expectBreak || c.touchBlocked) << "blocked while the break shows";
         if (!c.expectBreak) continue;
-        ASSERT_TRUE(StateAdbreak::callback);
-        StateAdbreak::callback();
+        ASSERT_TRUE(StateAdbreak::values.callback);
+        StateAdbreak::values.callback();
         EXPECT_FALSE(rig.level->DisableTouch()) << "the break's end gives play back";
     }
 }

@@ -79,7 +79,7 @@ TEST_F(MagnetManagerTest, SweepsInGrabsAlternatelyRightAndLeftAndLeavesAfterASec
         ASSERT_EQ(Effects("areablaster_bonus").size(), sounds + 1);
         EXPECT_FLOAT_EQ(Effects("areablaster_bonus").back()->volume, 1.0f);
         for (std::size_t i = 0; i < taken.size(); ++i) {
-            engine::Transform* arm = i % 2 == 0 ? magnet_.RightMagnet : magnet_.LeftMagnet;
+            engine::Transform* arm = i % 2 == 0 ? magnet_.RightMagnet.Get() : magnet_.LeftMagnet.Get();
             EXPECT_EQ(taken[i]->GetTransform().Parent(), arm) << "object " << i;
         }
 

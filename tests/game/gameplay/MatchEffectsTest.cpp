@@ -71,7 +71,7 @@ TEST_F(MatchEffectsTest, EachBurstTakesAnIdleSystemAndNoneShowsWhileAllAreBusy) 
 
     // A burst is over within a second; then its system is free again.
     harness_.StepSeconds(1.0);
-    for (const engine::ParticleSystem* system : bursts._particleSystems) EXPECT_FALSE(system->IsAlive());
+    for (const engine::Ref<engine::ParticleSystem>& system : bursts._particleSystems) EXPECT_FALSE(system->IsAlive());
     bursts.PlayParticle({3.0f, 2.6f, 3.0f});
     harness_.Step();
     EXPECT_EQ(bursts._particleSystems[0]->GetTransform().Position(), (Vector3{3.0f, 2.6f, 3.0f}));
@@ -108,7 +108,7 @@ protected:
 
     std::vector<bool> Playing() const {
         std::vector<bool> playing;
-        for (const engine::AudioSource* source : rattle_._audioSources) playing.push_back(source->IsPlaying());
+        for (const auto& source : rattle_._audioSources) playing.push_back(source->IsPlaying());
         return playing;
     }
 
@@ -120,7 +120,7 @@ TEST_F(SpawnRattleTest, WithSoundOffTheRattleDoesNotPlayAtAll) {
     rattle_.Play();
     harness_.StepSeconds(2.0);
     EXPECT_EQ(Playing(), (std::vector<bool>{false, false, false}));
-    for (const engine::AudioSource* source : rattle_._audioSources) EXPECT_FLOAT_EQ(source->Pitch(), 2.0f);
+    for (const engine::Ref<engine::AudioSource>& source : rattle_._audioSources) EXPECT_FLOAT_EQ(source->Pitch(), 2.0f);
 }
 
 TEST_F(SpawnRattleTest, TheSourcesPlayInTurnAtASlightlyRandomPitch) {
@@ -139,7 +139,7 @@ TEST_F(SpawnRattleTest, TheSourcesPlayInTurnAtASlightlyRandomPitch) {
         now = check.frame;
         EXPECT_EQ(Playing(), check.playing) << "at frame " << check.frame;
     }
-    for (const engine::AudioSource* source : rattle_._audioSources) {
+    for (const engine::Ref<engine::AudioSource>& source : rattle_._audioSources) {
         EXPECT_GE(source->Pitch(), 0.9f);
         EXPECT_LE(source->Pitch(), 1.1f);
     }

@@ -113,10 +113,10 @@ TEST_F(TutorialTest, LevelZeroSpawnsThreeKindsAndShowsHandAndTextAfterASecond) {
     EXPECT_EQ(tutorial.TutorialIndex(), TutorialManager::STEP_FIRST_MATCH_PENDING);
 
     harness_.StepSeconds(0.95);
-    EXPECT_FALSE(Shown(tutorial.HandTransform));
-    EXPECT_FALSE(Shown(panel.TutInstruction));
+    EXPECT_FALSE(Shown(tutorial.HandTransform.Get()));
+    EXPECT_FALSE(Shown(panel.TutInstruction.Get()));
     harness_.StepSeconds(0.1);
-    ASSERT_TRUE(Shown(tutorial.HandTransform));
+    ASSERT_TRUE(Shown(tutorial.HandTransform.Get()));
     // Canvas units are pixels here; the objects may still settle on the floor a little.
     EXPECT_LT((tutorial.HandTransform->AnchoredPosition() - CanvasPointOf(*pieces[0])).Magnitude(), 0.05f);
     EXPECT_TRUE(glow.GetGameObject().ActiveSelf());
@@ -124,7 +124,7 @@ TEST_F(TutorialTest, LevelZeroSpawnsThreeKindsAndShowsHandAndTextAfterASecond) {
     EXPECT_NEAR(glowAt.x, -2.0f, 1e-3f);
     EXPECT_FLOAT_EQ(glowAt.y, ParticleHighlight::HEIGHT);
     EXPECT_NEAR(glowAt.z, 0.0f, 1e-3f);
-    EXPECT_TRUE(Shown(panel.TutInstruction));
+    EXPECT_TRUE(Shown(panel.TutInstruction.Get()));
     EXPECT_EQ(panel.TextTutInstruction->GetText(), "Tap three identical objects to match!");
     EXPECT_EQ(Effects("Correct").size(), 1u);
 
@@ -156,7 +156,7 @@ TEST_F(TutorialTest, TheHandPulsesReappearsAfterAReleaseAndStaysAwayOnceTheTutor
         tutorial.DelayShowAnimationHand();
         if (cancel) tutorial.StopDelayAnimationHand();
         harness_.StepSeconds(0.15);
-        EXPECT_EQ(Shown(tutorial.HandTransform), !cancel);
+        EXPECT_EQ(Shown(tutorial.HandTransform.Get()), !cancel);
     }
 
     for (auto [start, step] : {std::pair{false, TutorialManager::STEP_FIRST_MATCH_PENDING},
@@ -165,15 +165,15 @@ TEST_F(TutorialTest, TheHandPulsesReappearsAfterAReleaseAndStaysAwayOnceTheTutor
         tutorial.SetIsStartTutorial(start);
         tutorial.SetTutorialIndex(step);
         tutorial.PlayAnimHand();
-        EXPECT_FALSE(Shown(tutorial.HandTransform));
+        EXPECT_FALSE(Shown(tutorial.HandTransform.Get()));
     }
 }
 
 TEST_F(TutorialTest, ThePraiseFollowsTheFirstMatchThenTheSecondTextFadesIn) {
     AddSounds({"Correct", "create_bonus"});
     TutorialMain& panel = TutorialMain::Create(*canvas_);
-    EXPECT_FALSE(Shown(panel.TutInstruction));
-    EXPECT_FALSE(Shown(panel.Compliment));
+    EXPECT_FALSE(Shown(panel.TutInstruction.Get()));
+    EXPECT_FALSE(Shown(panel.Compliment.Get()));
     panel.ShowTutAnimation1();
     harness_.StepSeconds(0.35);
     EXPECT_FLOAT_EQ(panel.TutInstruction->Alpha(), 1.0f);
@@ -212,11 +212,11 @@ TEST_F(TutorialTest, AResetStopsThePraiseHalfwayAndHidesThePanel) {
     panel.ShowTutAnimation2();
     harness_.StepSeconds(1.0);
     panel.ResetTut();
-    EXPECT_FALSE(Shown(panel.TutInstruction));
-    EXPECT_FALSE(Shown(panel.Compliment));
+    EXPECT_FALSE(Shown(panel.TutInstruction.Get()));
+    EXPECT_FALSE(Shown(panel.Compliment.Get()));
     harness_.StepSeconds(2.0);
     EXPECT_EQ(panel.TextTutInstruction->GetText(), panel.TutInstructionContent1) << "the sequence was killed";
-    EXPECT_FALSE(Shown(panel.Compliment));
+    EXPECT_FALSE(Shown(panel.Compliment.Get()));
 }
 
 class BoosterTutorialTest : public TutorialTest {
@@ -236,8 +236,8 @@ protected:
         marker.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
         game_->worldTransformBooster = &marker.GetTransform();
         manager_ = &TutorialManager::Create(*canvas_);
-        const TutorialBoosters::Targets targets{game_->ButtonHint, game_->ButtonFreeze, game_->worldTransformBooster,
-                                                game_->CameraMain};
+        const TutorialBoosters::Targets targets{game_->ButtonHint.Get(), game_->ButtonFreeze.Get(),
+                                                game_->worldTransformBooster.Get(), game_->CameraMain.Get()};
         boosters_ = &TutorialBoosters::Create(targets, *canvas_);
         boosters_->InitPosition();
         harness_.Step();
@@ -265,7 +265,7 @@ protected:
 
 TEST_F(BoosterTutorialTest, TheHandsRestLevelWithTheBoosterAnchor) {
     float y = TutorialManager::WorldToCanvas(*camera_, game_->worldTransformBooster->Position(), *canvas_).y;
-    for (const RectTransform* hand : {boosters_->TutHandHint, boosters_->TutHandFreeze}) {
+    for (const RectTransform* hand : {boosters_->TutHandHint.Get(), boosters_->TutHandFreeze.Get()}) {
         EXPECT_NEAR(hand->AnchoredPosition().y, y, 1e-3f);
     }
     EXPECT_NEAR(boosters_->tempAnchoredPosHint.x, boosters_->TutHandHint->AnchoredPosition().x - 10.0f, 1e-3f);
@@ -291,7 +291,9 @@ TEST_F(BoosterTutorialTest, ATutorialShowsOnlyOnItsLevelUntilTheBoosterWasUsed) 
         if (c.usedHint) GameData::SaveUsedToUsedHint();
         if (c.usedFreeze) GameData::SaveUsedTouseFreeze();
         boosters_->CheckAndShowBoosterTut();
-        std::string shown = Shown(boosters_->TutHandHint) ? "hint" : Shown(boosters_->TutHandFreeze) ? "freeze" : "";
+        std::string shown = Shown(boosters_->TutHandHint.Get())     ? "hint"
+                            : Shown(boosters_->TutHandFreeze.Get()) ? "freeze"
+                                                                    : "";
         EXPECT_EQ(shown, c.expected);
         EXPECT_EQ(manager_->IsTutorialBooster(), !shown.empty());
         boosters_->EndTutorialBoosterHint();
@@ -312,8 +314,8 @@ TEST_F(BoosterTutorialTest, TheHighlightedButtonComesInFrontUntilItsBoosterIsUse
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint ? "hint" : "freeze");
-        RectTransform* hand = c.hint ? boosters_->TutHandHint : boosters_->TutHandFreeze;
-        engine::Text* label = c.hint ? boosters_->TutHintInstruction : boosters_->TutFreezeInstruction;
+        RectTransform* hand = c.hint ? boosters_->TutHandHint.Get() : boosters_->TutHandFreeze.Get();
+        engine::Text* label = c.hint ? boosters_->TutHintInstruction.Get() : boosters_->TutFreezeInstruction.Get();
         Vector2 rest = c.hint ? boosters_->tempAnchoredPosHint : boosters_->tempAnchoredPosFreeze;
         if (c.hint) {
             boosters_->HighLightHint();
@@ -322,7 +324,7 @@ TEST_F(BoosterTutorialTest, TheHighlightedButtonComesInFrontUntilItsBoosterIsUse
         }
         EXPECT_TRUE(manager_->IsTutorialBooster());
         EXPECT_EQ(RowOrder(), c.order);
-        EXPECT_TRUE(Shown(boosters_->BoosterTutCanvasgroup));
+        EXPECT_TRUE(Shown(boosters_->BoosterTutCanvasgroup.Get()));
         EXPECT_FLOAT_EQ(boosters_->BoosterTutCanvasgroup->Alpha(), 0.0f);
         EXPECT_TRUE(Shown(label));
         Vector2 labelAt = RectTransform::Of(label->GetGameObject()).AnchoredPosition();
@@ -343,7 +345,7 @@ TEST_F(BoosterTutorialTest, TheHighlightedButtonComesInFrontUntilItsBoosterIsUse
         }
         EXPECT_FALSE(manager_->IsTutorialBooster());
         EXPECT_EQ(RowOrder(), (std::vector<std::string>{"ButtonHint", "ButtonFreeze", "BoosterTutOverlay"}));
-        EXPECT_FALSE(Shown(boosters_->BoosterTutCanvasgroup));
+        EXPECT_FALSE(Shown(boosters_->BoosterTutCanvasgroup.Get()));
         EXPECT_FALSE(Shown(hand));
         EXPECT_FALSE(Shown(label));
     }

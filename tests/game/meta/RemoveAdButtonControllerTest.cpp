@@ -118,8 +118,9 @@ TEST_F(NoAdsHeldTest, TheHomeButtonStaysHiddenWhicheverPopupClosesOverHome) {
 
 TEST_F(NoAdsHeldTest, NoNoAdsButtonShowsWhicheverScreenComesInFront) {
     VUzizuzezo::Ads::AdsManager::I()->PurchaseRemoveAds();
-    const std::array<engine::GameObject*, 4> noAds{controller.removeHome, controller.removeShop,
-                                                   controller.removeShopSpecial, controller.removeSpecialState};
+    const std::array<engine::GameObject*, 4> noAds{controller.removeHome.Get(), controller.removeShop.Get(),
+                                                   controller.removeShopSpecial.Get(),
+                                                   controller.removeSpecialState.Get()};
     for (auto operation : {&RemoveAdButtonController::OnOpenShop, &RemoveAdButtonController::OnOpenSpecialOffer,
                            &RemoveAdButtonController::EnterHome}) {
         for (engine::GameObject* button : noAds) button->SetActive(false);

@@ -99,12 +99,13 @@ TEST_F(StateEventOfferTest, ThePacksAreTakenInOrderFromThePopup) {
     const Pack packs[] = {{200, 8, 8}, {1200, 20, 20}, {5000, 75, 75}};
     for (int index = 0; index < Event::PACK_COUNT; ++index) {
         rig.Open("StateEventOffer");
-        const std::array<engine::GameObject*, 3> highlights{popup.HLPack1, popup.HLPack2, popup.HLPack3};
+        const std::array<engine::GameObject*, 3> highlights{popup.HLPack1.Get(), popup.HLPack2.Get(),
+                                                            popup.HLPack3.Get()};
         for (int other = 0; other < Event::PACK_COUNT; ++other) {
             const auto slot = static_cast<std::size_t>(other);
             EXPECT_EQ(Shown(highlights[slot]), other == index) << "pack " << other << " at " << index;
             EXPECT_EQ(popup.BuyButtons[slot]->Interactable(), other == index);
-            EXPECT_EQ(Shown(popup.TakenMarks[slot]), other < index);
+            EXPECT_EQ(Shown(popup.TakenMarks[slot].Get()), other < index);
         }
         const int coins = GameData::GetGem();
         const int hints = GameData::GetHint();
@@ -133,10 +134,10 @@ TEST_F(StateEventOfferTest, AnUnofferedPackTakesNoTap) {
 
 TEST_F(StateEventOfferTest, OpeningByItselfSkipsTheFadeAndIsRemembered) {
     SetEvent(RUNNING);
-    Event::ShouldShowWithoutAnim = true;
+    Event::values.ShouldShowWithoutAnim = true;
     rig.Screens().LoadPopup("StateEventOffer");
     EXPECT_FLOAT_EQ(popup._canvasGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(Event::ShouldShowWithoutAnim);
+    EXPECT_FALSE(Event::values.ShouldShowWithoutAnim);
     EXPECT_TRUE(prefs::HasKey(StateHome::AutoShowSpecialOffer));
 }
 

@@ -29,8 +29,8 @@ void SetContent(int content) {
 
 class StatePiggyBankTest : public ::testing::Test {
 protected:
-    StatePiggyBankTest() : bank_(rig_.Popup<StatePiggyBank>(POPUP)) { StatePiggyBank::ShouldShowWithoutAnim = false; }
-    ~StatePiggyBankTest() override { StatePiggyBank::ShouldShowWithoutAnim = false; }
+    StatePiggyBankTest() : bank_(rig_.Popup<StatePiggyBank>(POPUP)) { StatePiggyBank::ResetValues(); }
+    ~StatePiggyBankTest() override { StatePiggyBank::ResetValues(); }
 
     engine::RectTransform& Close() {
         return engine::RectTransform::Of(bank_.moveablePanel->GetTransform().Find("Close")->GetGameObject());
@@ -116,7 +116,7 @@ TEST_F(StatePiggyBankTest, TheBackKeyLeavesItOpenAndTheCloseButtonShutsIt) {
 TEST_F(StatePiggyBankTest, AnEntryWithoutAnimationStartsAtFullSize) {
     for (const bool withoutAnim : {false, true}) {
         SCOPED_TRACE(withoutAnim);
-        StatePiggyBank::ShouldShowWithoutAnim = withoutAnim;
+        StatePiggyBank::values.ShouldShowWithoutAnim = withoutAnim;
         rig_.Screens().LoadPopup(POPUP);
         EXPECT_FLOAT_EQ(bank_.moveablePanel->GetTransform().LocalScale().x, withoutAnim ? 1.0f : 0.9f);
         rig_.StepSeconds(screenrig::ScreenRig::SETTLE);

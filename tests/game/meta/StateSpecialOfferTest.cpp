@@ -58,8 +58,8 @@ protected:
 
 TEST_F(StateSpecialOfferTest, AnEvenPeriodShowsTheBeginnerBundle) {
     rig.Open("StateSpecialOffer");
-    EXPECT_TRUE(Shown(popup.MicsPart));
-    EXPECT_FALSE(Shown(popup.RemoveAdpart));
+    EXPECT_TRUE(Shown(popup.MicsPart.Get()));
+    EXPECT_FALSE(Shown(popup.RemoveAdpart.Get()));
     EXPECT_EQ(popup.ImagePopUp->GetSprite(), popup._spritePopups[0]);
     EXPECT_TRUE(prefs::HasKey(StateHome::AutoShowSpecialOffer));
 }
@@ -67,8 +67,8 @@ TEST_F(StateSpecialOfferTest, AnEvenPeriodShowsTheBeginnerBundle) {
 TEST_F(StateSpecialOfferTest, AnOddPeriodShowsTheNoAdsBundle) {
     prefs::SetInt(SpecialOfferController::refreshTime, 1);
     rig.Open("StateSpecialOffer");
-    EXPECT_FALSE(Shown(popup.MicsPart));
-    EXPECT_TRUE(Shown(popup.RemoveAdpart));
+    EXPECT_FALSE(Shown(popup.MicsPart.Get()));
+    EXPECT_TRUE(Shown(popup.RemoveAdpart.Get()));
     EXPECT_EQ(popup.ImagePopUp->GetSprite(), popup._spritePopups[1]);
 }
 
@@ -108,10 +108,10 @@ TEST_F(StateSpecialOfferTest, TakingTheNoAdsBundleGrantsNoAdsAndCoins) {
 }
 
 TEST_F(StateSpecialOfferTest, OpeningByItselfSkipsTheFade) {
-    StateSpecialOffer::ShouldShowWithoutAnim = true;
+    StateSpecialOffer::values.ShouldShowWithoutAnim = true;
     rig.Screens().LoadPopup("StateSpecialOffer");
     EXPECT_FLOAT_EQ(popup._canvasGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(StateSpecialOffer::ShouldShowWithoutAnim);
+    EXPECT_FALSE(StateSpecialOffer::values.ShouldShowWithoutAnim);
 }
 
 TEST_F(StateSpecialOfferTest, TheBackKeyLeavesItOpenWithItsOwnNoAdsButton) {
@@ -120,13 +120,13 @@ TEST_F(StateSpecialOfferTest, TheBackKeyLeavesItOpenWithItsOwnNoAdsButton) {
     rig.Back();
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.Top(), "StateSpecialOffer");
-    EXPECT_TRUE(Shown(buttons.removeSpecialState));
-    EXPECT_TRUE(Shown(buttons.specialSpecialState));
-    EXPECT_FALSE(Shown(buttons.removeShop));
+    EXPECT_TRUE(Shown(buttons.removeSpecialState.Get()));
+    EXPECT_TRUE(Shown(buttons.specialSpecialState.Get()));
+    EXPECT_FALSE(Shown(buttons.removeShop.Get()));
     popup.OnCloseClick();
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.Top(), "");
-    EXPECT_FALSE(Shown(buttons.removeSpecialState));
+    EXPECT_FALSE(Shown(buttons.removeSpecialState.Get()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ConvexHull.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFactory.h"
@@ -34,7 +36,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaPanel.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/VibrateManager.h"
 #include "game/content/objects/ObjectContent.h"
@@ -163,8 +168,8 @@ TEST_P(GameSceneTest, WallsHoldTheSpawnAndRescueRangesWithinTheVisibleWidth) {
     Load(GetParam());
     harness_.Step();
     WallManager& walls = Find<WallManager>();
-    const std::array<engine::Transform*, 4> bodies{walls.TopBoundary, walls.BotBoundary, walls.LeftBoundary,
-                                                   walls.RightBoundary};
+    const std::array<engine::Transform*, 4> bodies{walls.TopBoundary.Get(), walls.BotBoundary.Get(),
+                                                   walls.LeftBoundary.Get(), walls.RightBoundary.Get()};
     std::array<float, 4> inner{};
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         ASSERT_NE(bodies[i], nullptr);
@@ -209,7 +214,8 @@ TEST_P(GameSceneTest, HudSitsInsideTheSafeAreaAndTouchesReachThePlayArea) {
     harness_.Step();
     StateGame& game = Find<StateGame>();
     const float safeTop = static_cast<float>(screen.height - screen.notch);
-    for (const engine::RectTransform* panel : {game.RtPanelStar, game.RtPanelLevel, game.TransformTimeProgress}) {
+    for (const engine::RectTransform* panel :
+         {game.RtPanelStar.Get(), game.RtPanelLevel.Get(), game.TransformTimeProgress.Get()}) {
         ASSERT_NE(panel, nullptr);
         const auto corners = Corners(*panel);
         EXPECT_LE(corners[1].y, safeTop + 0.5f) << panel->Name();
@@ -218,7 +224,9 @@ TEST_P(GameSceneTest, HudSitsInsideTheSafeAreaAndTouchesReachThePlayArea) {
 
     // With the in-game screen shown, a touch on the play area goes to the selection; one on a
     // HUD button does not.
-    for (GameState* state : Find<StateManager>().states) state->GetComponent<engine::Canvas>()->SetEnabled(state == &game);
+    for (const auto& state : Find<StateManager>().states) {
+        state->GetComponent<engine::Canvas>()->SetEnabled(state == &game);
+    }
     GameManager::I()->SetDisableTouch(false);
     GameLogicController& selection = Find<GameLogicController>();
     engine::Input& input = engine_.GetInput();
@@ -335,6 +343,63 @@ TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFra
     }
 }
 
+// A scene object destroyed while others still refer to it: every handle to it reads empty, and
+// its holders go on without it.
+class SceneReferencesTest : public GameSceneRig {};
+
+TEST_F(SceneReferencesTest, AHandleToADestroyedWidgetReadsEmptyAndTheLevelGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<engine::GameObject*()> target;
+        std::function<bool()> handleSet;
+    };
+    const std::vector<Case> cases{
+        {"the clock's time text", [] { return &Find<ClockController>().TimeText->GetGameObject(); },
+         [] { return static_cast<bool>(Find<ClockController>().TimeText); }},
+        {"the combo bar's label", [] { return &Find<ComboBar>().ComboText->GetGameObject(); },
+         [] { return static_cast<bool>(Find<ComboBar>().ComboText); }},
+        {"the level's pile head", [] { return &Find<GameManager>().PileHead->GetGameObject(); },
+         [] { return static_cast<bool>(Find<GameManager>().PileHead); }},
+    };
+    Load(SCREENS[0], 1);
+    harness_.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* target = c.target();
+        ASSERT_NE(target, nullptr);
+        engine::DestroyImmediate(*target);
+        EXPECT_FALSE(c.handleSet());
+    }
+    const float before = Find<ClockController>().remainTime;
+    harness_.StepSeconds(2.0);
+    EXPECT_LT(Find<ClockController>().remainTime, before) << "the clock runs on without its text";
+}
+
+TEST_F(SceneReferencesTest, APopupDestroyedWhileOpenLeavesTheStateMachineWorking) {
+    Load(SCREENS[0]);
+    harness_.Step();
+    StateManager& screens = Find<StateManager>();
+    screens.LoadPopup(ScreenNames::SETTING);
+    harness_.StepSeconds(1.0);
+    ASSERT_EQ(screens._showingPopups.size(), 1u);
+    GameState* setting = screens.FindPopupByName(ScreenNames::SETTING);
+    ASSERT_NE(setting, nullptr);
+
+    engine::DestroyImmediate(setting->GetGameObject());
+    EXPECT_FALSE(screens._showingPopups.back()) << "the open popup reads empty";
+    EXPECT_EQ(screens.FindPopupByName(ScreenNames::SETTING), nullptr);
+    screens.ExitPopUp();
+    harness_.StepSeconds(1.0);
+    EXPECT_TRUE(screens._showingPopups.empty());
+    EXPECT_FALSE(screens.IsBusy());
+
+    const int errors = log_.Count(engine::LogLevel::Error);
+    screens.LoadPopup(ScreenNames::SETTING);
+    harness_.StepSeconds(1.0);
+    EXPECT_TRUE(screens._showingPopups.empty()) << "a destroyed popup is not opened again";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), errors + 1) << "and the attempt is logged";
+}
+
 // The button's path from its screen, e.g. "Game/SafeArea/TRButton/Back".
 std::string PathOf(const engine::Button& button) {
     std::string path = button.Name();
@@ -358,12 +423,12 @@ TEST_F(GameSceneContentTest, EveryButtonOfEveryScreenGivesPressFeedback) {
     Load(SCREENS[0]);
     harness_.Step();
     const StateManager& screens = Find<StateManager>();
-    std::vector<GameState*> all = screens.states;
+    std::vector<engine::Ref<GameState>> all = screens.states;
     all.insert(all.end(), screens.popups.begin(), screens.popups.end());
     std::string silent;
     int buttons = 0;
     // Hidden ones too: each shows in some state of its screen.
-    for (const GameState* screen : all) {
+    for (const engine::Ref<GameState>& screen : all) {
         for (engine::Button* button : screen->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
             ++buttons;
             if (!GivesPressFeedback(*button)) silent += "\n  " + PathOf(*button);

@@ -23,9 +23,10 @@ namespace {
 constexpr const char* SCENE = "ScreenNamesTest";
 
 // The listed names not built exactly once, then the built names not listed.
-std::vector<std::string> Mismatches(const std::vector<GameState*>& built, std::span<const std::string_view> listed) {
+std::vector<std::string> Mismatches(const std::vector<engine::Ref<GameState>>& built,
+                                    std::span<const std::string_view> listed) {
     std::map<std::string, int, std::less<>> counts;
-    for (const GameState* screen : built) ++counts[screen ? screen->Name() : std::string("(null)")];
+    for (const engine::Ref<GameState>& screen : built) ++counts[screen ? screen->Name() : std::string("(null)")];
     std::vector<std::string> mismatches;
     for (std::string_view name : listed) {
         const auto found = counts.find(name);

@@ -18,18 +18,30 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoveAdChecker.h"
 #include "game/ads/SessionFlag.h"
+#include "game/audio/BackgroundMusicManager.h"
+#include "game/audio/MusicHooks.h"
 #include "game/data/SaveGameManager.h"
 #include "game/gameplay/PlayState.h"
 #include "game/levels/ICustomLevel.h"
+#include "game/matchpass/support/SoundList.h"
+#include "game/meta/StateEventOffer.h"
+#include "game/meta/StatePiggyBank.h"
+#include "game/meta/StateSpecialOffer.h"
 #include "game/scenes/GameScene.h"
 #include "game/screens/CustomButton.h"
 #include "game/screens/FakeAdNetwork.h"
+#include "game/screens/StateAdbreak.h"
+#include "game/screens/StateBoosterSelection.h"
+#include "game/screens/StateClear.h"
+#include "game/screens/StateNotEnoughLevel.h"
+#include "game/screens/StateOpenChest.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
 #include "game/services/PlatformServices.h"
 
 namespace {
 
 using DavoViziz::SupportLib::CustomButton;
+using DavoViziz::SupportLib::SoundList;
 using VUzizuzezo::Ads::AdsLimiter;
 using VUzizuzezo::Ads::AdsManager;
 using VUzizuzezo::Ads::RemoveAdChecker;
@@ -99,9 +111,12 @@ void ChangeEverything() {
     platform.IsNetworkReachable = [] { return false; };
     platform.LimitedEventList = {{"ad_views_inters_5", true}};
 
+    MusicHooks::values.EnableDecor = [] { return true; };
+
     CustomButton::values.OnPlaySoundButton = [] {};
     CustomButton::values.OnPlaySoundButtonDisable = [] {};
     CustomButton::values.OnVibrate = [] {};
+    SoundList::values.IsMute = [] { return false; };
 
     PlayState::Values& play = PlayState::values;
     play.numPlayingEffect = 2;
@@ -110,6 +125,24 @@ void ChangeEverything() {
     play.IsPositive = true;
     play.IsPositive2 = true;
     play.originalPosition = {2.8f, 5.0f, 3.1f};
+
+    BackgroundMusicManager::values.OnChangeMusicStatus.Add([] {});
+    StateAdbreak::values.callback = [] {};
+    StateBoosterSelection::values.IsFromHome = true;
+    StateBoosterSelection::values.OpenWhenRestart = true;
+    StateBoosterSelection::values.LastScreen = "Fail";
+    StateClear::values.ShouldShowNewPackPart = false;
+    StateEventOffer::values.ShouldShowWithoutAnim = true;
+    StateNotEnoughLevel::values.ShouldShowWithoutAnim = true;
+    StateOpenChest::values.IsStarChest = true;
+    StatePiggyBank::values.ShouldShowWithoutAnim = true;
+    StateSpecialOffer::values.ShouldShowWithoutAnim = true;
+}
+
+// For an owner of one value: 1 when it holds its default.
+template <typename T>
+int AtDefault() {
+    return Count(T::values == typename T::Values{});
 }
 
 struct Owner {
@@ -165,12 +198,14 @@ std::vector<Owner> Owners() {
                           !v.PostTotalLevel, !v.IsNetworkReachable, v.LimitedEventList.empty());
          },
          true},
+        {"MusicHooks", 1, [] { return Count(!MusicHooks::values.EnableDecor); }, true},
         {"CustomButton", 3,
          [] {
              const CustomButton::Values& v = CustomButton::values;
              return Count(!v.OnPlaySoundButton, !v.OnPlaySoundButtonDisable, !v.OnVibrate);
          },
          false},
+        {"SoundList", 1, [] { return Count(!SoundList::values.IsMute); }, false},
         {"PlayState", 6,
          [] {
              const PlayState::Values& v = PlayState::values;
@@ -180,6 +215,23 @@ std::vector<Owner> Owners() {
                           v.IsPositive2 == d.IsPositive2, v.originalPosition == d.originalPosition);
          },
          false},
+        {"BackgroundMusicManager", 1,
+         [] { return Count(BackgroundMusicManager::values.OnChangeMusicStatus.Empty()); }, false},
+        {"StateAdbreak", 1, [] { return Count(!StateAdbreak::values.callback); }, false},
+        {"StateBoosterSelection", 3,
+         [] {
+             const StateBoosterSelection::Values& v = StateBoosterSelection::values;
+             const StateBoosterSelection::Values d;
+             return Count(v.IsFromHome == d.IsFromHome, v.OpenWhenRestart == d.OpenWhenRestart,
+                          v.LastScreen == d.LastScreen);
+         },
+         false},
+        {"StateClear", 1, AtDefault<StateClear>, false},
+        {"StateEventOffer", 1, AtDefault<StateEventOffer>, false},
+        {"StateNotEnoughLevel", 1, AtDefault<StateNotEnoughLevel>, false},
+        {"StateOpenChest", 1, AtDefault<StateOpenChest>, false},
+        {"StatePiggyBank", 1, AtDefault<StatePiggyBank>, false},
+        {"StateSpecialOffer", 1, AtDefault<StateSpecialOffer>, false},
     };
 }
 
@@ -235,6 +287,7 @@ TEST_F(SettableValuesTest, AGameSceneBuiltAfterChangedValuesStartsFromItsDefault
     EXPECT_FLOAT_EQ(AdsLimiter::values.AdInterTime, 45.0f) << "the remote interval stays";
     EXPECT_EQ(networksMade, 1) << "the ad network installed before the scene is the one started";
     EXPECT_TRUE(PlatformServices::values.ShowLeaderboardsUI);
+    EXPECT_TRUE(MusicHooks::values.EnableDecor);
     EXPECT_TRUE(RemoveAdChecker::values.OnRemoveAd) << "the level controller installs its hooks after the reset";
     VUzizuzezo::SaveGameManager::instance().UnregisterAll();
 }

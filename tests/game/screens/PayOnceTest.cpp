@@ -111,9 +111,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 class PayOnceTest : public ::testing::TestWithParam<Case> {
 protected:
     PayOnceTest() {
-        StateBoosterSelection::IsFromHome = false;
-        StateBoosterSelection::OpenWhenRestart = false;
-        StateBoosterSelection::LastScreen.clear();
+        StateBoosterSelection::ResetValues();
         GameData::SetCurrentLevel(20);
         // The coin layout, with the continue bought by coins.
         FirebaseRemoteConfigMgr::values.optionLimitVideoContinue = 2;

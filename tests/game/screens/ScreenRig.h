@@ -20,7 +20,9 @@
 #include "game/scenes/ScreenBuilders.h"
 #include "game/scenes/ScreenSetBuilder.h"
 #include "game/screens/GameState.h"
+#include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
+#include "game/screens/StateTimeUp.h"
 
 namespace screenrig {
 
@@ -34,8 +36,8 @@ public:
         if (!set.home) set.states.insert(set.states.begin(), &PlainHome());
         set.states.push_back(play.stateGame);
         StateManager& screens = *play.stateManager;
-        screens.states = set.states;
-        screens.popups = set.popups;
+        screens.states.assign(set.states.begin(), set.states.end());
+        screens.popups.assign(set.popups.begin(), set.popups.end());
         screens.StateHome = set.home;
         screens.StateTimeUp = set.timeUp;
         screens.Shield = &ScreenSetBuilder::AddShield(set.scene);
@@ -53,7 +55,7 @@ public:
         return open.empty() ? std::string() : open.back()->Name();
     }
     bool IsOpen(std::string_view name) {
-        for (const GameState* popup : Screens()._showingPopups) {
+        for (const engine::Ref<GameState>& popup : Screens()._showingPopups) {
             if (popup->Name() == name) return true;
         }
         return false;

@@ -20,9 +20,9 @@ protected:
     explicit StateAdbreakTest(bool adNetwork = false)
         : rig_({&ScreenBuilders::AddChestAndBreakPopups}, playarea::RigOptions{.adNetwork = adNetwork}),
           popup_(rig_.Popup<StateAdbreak>(POPUP)) {
-        StateAdbreak::callback = [this] { ++calls_; };
+        StateAdbreak::values.callback = [this] { ++calls_; };
     }
-    ~StateAdbreakTest() override { StateAdbreak::callback = nullptr; }
+    ~StateAdbreakTest() override { StateAdbreak::values.callback = nullptr; }
 
     screenrig::ScreenRig rig_;
     StateAdbreak& popup_;

@@ -161,10 +161,10 @@ TEST_F(StateBoosterSelectionTest, LaterLevelsStartJustAfterTheInterstitialEnds) 
 }
 
 TEST_F(StateBoosterSelectionTest, CloseButtonShowsOnlyWhenOpenedFromHome) {
-    StateBoosterSelection::IsFromHome = true;
+    StateBoosterSelection::values.IsFromHome = true;
     Open();
     EXPECT_TRUE(Popup().ButtonClose->ActiveSelf());
-    EXPECT_FALSE(StateBoosterSelection::IsFromHome);
+    EXPECT_FALSE(StateBoosterSelection::values.IsFromHome);
     rig.Tap(SELECT, "Close");
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.screens.Top(), "");
@@ -194,16 +194,16 @@ TEST_P(StateBoosterSelectionStartTest, LogsHowTheLevelWasStartedAndMovesOnOnRest
     const StartCase& start = GetParam();
     GameData::SetCurrentLevel(3);
     const int startIndex = GameData::GetCurrentStartIndex();
-    StateBoosterSelection::IsFromHome = start.fromHome;
-    StateBoosterSelection::OpenWhenRestart = start.restart;
-    StateBoosterSelection::LastScreen = start.lastScreen;
+    StateBoosterSelection::values.IsFromHome = start.fromHome;
+    StateBoosterSelection::values.OpenWhenRestart = start.restart;
+    StateBoosterSelection::values.LastScreen = start.lastScreen;
     Open();
     Play();
     EXPECT_EQ(rig.LevelPlacements(), start.placements);
     // A restart moves along the catalogue.
     EXPECT_EQ(GameData::GetCurrentStartIndex() > startIndex, start.restart);
-    EXPECT_FALSE(StateBoosterSelection::OpenWhenRestart);
-    EXPECT_EQ(StateBoosterSelection::LastScreen, "");
+    EXPECT_FALSE(StateBoosterSelection::values.OpenWhenRestart);
+    EXPECT_EQ(StateBoosterSelection::values.LastScreen, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,9 +58,9 @@ protected:
     StateClearTest() {
         rig_.play.AddPopup(std::string(ScreenNames::BOOSTER_SELECT));
         rig_.play.AddPopup(std::string(ScreenNames::RATING));
-        StateClear::ShouldShowNewPackPart = true;
+        StateClear::values.ShouldShowNewPackPart = true;
     }
-    ~StateClearTest() override { StateClear::ShouldShowNewPackPart = true; }
+    ~StateClearTest() override { StateClear::values.ShouldShowNewPackPart = true; }
 
     StateClear& Screen() { return rig_.Popup<StateClear>("Clear"); }
     void Close() {
@@ -102,8 +102,8 @@ TEST_F(StateClearTest, PackProgressStartsAtTheLastShareAndFillsThisClearsShareBe
     SetPackState(2, 3);
     rig_.Screens().LoadPopup("Clear");
     rig_.Step();
-    EXPECT_TRUE(Shown(Screen().HasPackToUnlockPart));
-    EXPECT_FALSE(Shown(Screen().NoPackToUnlockPart));
+    EXPECT_TRUE(Shown(Screen().HasPackToUnlockPart.Get()));
+    EXPECT_FALSE(Shown(Screen().NoPackToUnlockPart.Get()));
     EXPECT_EQ(Screen().ProgressText->GetText(), "%40");
     EXPECT_FLOAT_EQ(Screen().ProgressImage->FillAmount(), 0.4f);
     EXPECT_FALSE(Screen()._canvasGroup->BlocksRaycasts());
@@ -145,19 +145,19 @@ TEST_F(StateClearTest, EveryPackUnlockedShowsTheOtherPartWithoutAnimation) {
     SetPackState(static_cast<int>(NewPackController::packNames.size()), 0);
     rig_.Screens().LoadPopup("Clear");
     rig_.Step();
-    EXPECT_FALSE(Shown(Screen().HasPackToUnlockPart));
-    EXPECT_TRUE(Shown(Screen().NoPackToUnlockPart));
+    EXPECT_FALSE(Shown(Screen().HasPackToUnlockPart.Get()));
+    EXPECT_TRUE(Shown(Screen().NoPackToUnlockPart.Get()));
     EXPECT_TRUE(Screen()._canvasGroup->BlocksRaycasts());
 }
 
 TEST_F(StateClearTest, PackBlockHidesRightAfterANewPackAndReturnsWhenThePopupLeaves) {
-    StateClear::ShouldShowNewPackPart = false;
+    StateClear::values.ShouldShowNewPackPart = false;
     rig_.Open("Clear");
-    EXPECT_FALSE(Shown(Screen().NewPackPart));
+    EXPECT_FALSE(Shown(Screen().NewPackPart.Get()));
     Close();
-    EXPECT_TRUE(StateClear::ShouldShowNewPackPart);
+    EXPECT_TRUE(StateClear::values.ShouldShowNewPackPart);
     rig_.Open("Clear");
-    EXPECT_TRUE(Shown(Screen().NewPackPart));
+    EXPECT_TRUE(Shown(Screen().NewPackPart.Get()));
 }
 
 TEST_F(StateClearTest, BackKeyDoesNothing) {

@@ -30,8 +30,8 @@ TEST_F(StateFailTest, RestartReplaysTheLevelThroughTheBoosterSelection) {
     rig.screens.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.screens.Top(), "StateBoosterSelect");
     EXPECT_FALSE(rig.screens.IsOpen(FAIL));
-    EXPECT_TRUE(StateBoosterSelection::OpenWhenRestart);
-    EXPECT_EQ(StateBoosterSelection::LastScreen, "Fail");
+    EXPECT_TRUE(StateBoosterSelection::values.OpenWhenRestart);
+    EXPECT_EQ(StateBoosterSelection::values.LastScreen, "Fail");
 }
 
 TEST_F(StateFailTest, HomeGoesStraightHomeWhenNoInterstitialMayShow) {

@@ -57,7 +57,7 @@ protected:
     }
 
     bool Opened(const std::string& popup) const {
-        for (const GameState* open : rig_.stateManager->_showingPopups) {
+        for (const engine::Ref<GameState>& open : rig_.stateManager->_showingPopups) {
             if (open->Name() == popup) return true;
         }
         return false;
@@ -270,16 +270,16 @@ TEST_F(StateGameTest, BoosterButtonsFollowTheLevelTheStockAndTheFreeze) {
         SetStock(c.hints, c.freezes);
         ui_.clock->isFreeze = c.frozen;
         screen_->UpdateBoosterUI();
-        EXPECT_EQ(Shown(screen_->Hints[1]), c.hintUnlocked);
-        EXPECT_EQ(Shown(screen_->Hints[0]), !c.hintUnlocked);
+        EXPECT_EQ(Shown(screen_->Hints[1].Get()), c.hintUnlocked);
+        EXPECT_EQ(Shown(screen_->Hints[0].Get()), !c.hintUnlocked);
         EXPECT_EQ(screen_->ButtonHint->Interactable(), c.hintTappable);
-        EXPECT_EQ(Shown(screen_->overlayButtonHint), !c.hintUnlocked);
-        EXPECT_EQ(Shown(screen_->hintPlusSign), c.hintPlus);
-        EXPECT_EQ(Shown(screen_->Freeze[1]), c.freezeUnlocked);
-        EXPECT_EQ(Shown(screen_->Freeze[0]), !c.freezeUnlocked);
+        EXPECT_EQ(Shown(screen_->overlayButtonHint.Get()), !c.hintUnlocked);
+        EXPECT_EQ(Shown(screen_->hintPlusSign.Get()), c.hintPlus);
+        EXPECT_EQ(Shown(screen_->Freeze[1].Get()), c.freezeUnlocked);
+        EXPECT_EQ(Shown(screen_->Freeze[0].Get()), !c.freezeUnlocked);
         EXPECT_EQ(screen_->ButtonFreeze->Interactable(), c.freezeTappable);
-        EXPECT_EQ(Shown(screen_->overlayButtonFreeze), c.freezeOverlay);
-        EXPECT_EQ(Shown(screen_->freezePlusSign), c.freezePlus);
+        EXPECT_EQ(Shown(screen_->overlayButtonFreeze.Get()), c.freezeOverlay);
+        EXPECT_EQ(Shown(screen_->freezePlusSign.Get()), c.freezePlus);
         const engine::GameObject& hintBadge = screen_->HintQuanlity->GetTransform().Parent()->GetGameObject();
         EXPECT_EQ(hintBadge.ActiveSelf(), c.hintUnlocked);
         if (c.hintUnlocked) {

@@ -60,9 +60,9 @@ public:
 
     void OnEnter(bool isAnim) override {
         ++entries;
-        specialWithoutAnim = StateSpecialOffer::ShouldShowWithoutAnim;
-        eventWithoutAnim = StateEventOffer::ShouldShowWithoutAnim;
-        piggyBankWithoutAnim = StatePiggyBank::ShouldShowWithoutAnim;
+        specialWithoutAnim = StateSpecialOffer::values.ShouldShowWithoutAnim;
+        eventWithoutAnim = StateEventOffer::values.ShouldShowWithoutAnim;
+        piggyBankWithoutAnim = StatePiggyBank::values.ShouldShowWithoutAnim;
         GameState::OnEnter(isAnim);
     }
 };
@@ -111,9 +111,8 @@ protected:
     StateHomeTest() : rig({&ScreenBuilders::AddHome, &AddStandIns}), home(rig.State<StateHome>("Home")) {}
 
     ~StateHomeTest() override {
-        StateBoosterSelection::IsFromHome = false;
-        StateBoosterSelection::OpenWhenRestart = false;
-        StateOpenChest::IsStarChest = false;
+        StateBoosterSelection::ResetValues();
+        StateOpenChest::ResetValues();
     }
 
     // Runs an entry of the home screen as the state machine does; `first` makes it the first
@@ -163,8 +162,8 @@ TEST_F(StateHomeTest, LevelChestProgressAndReadiness) {
         EXPECT_EQ(home.TextLevelChestProgress->GetText(), c.text);
         EXPECT_NEAR(home.ImageProgressLevel->FillAmount(), c.fill, 1e-5f);
         EXPECT_EQ(home.ButtonLevelChest->Interactable(), c.ready);
-        EXPECT_EQ(Shown(home.LevelChestCompletePart), c.ready);
-        EXPECT_EQ(Shown(home.LevelChestIncompletePart), !c.ready);
+        EXPECT_EQ(Shown(home.LevelChestCompletePart.Get()), c.ready);
+        EXPECT_EQ(Shown(home.LevelChestIncompletePart.Get()), !c.ready);
         EXPECT_EQ(home.SequenceLevelChest.IsActive(), c.ready);
     }
 }
@@ -197,7 +196,7 @@ TEST_F(StateHomeTest, PiggyBankEntryShowsFromLevelFourAndWigglesWhenBreakable) {
         PiggyBankController::IncreaseProgress(c.content);
         GameData::SetCurrentLevel(c.level);
         home.UpdatePiggyBankUI();
-        EXPECT_EQ(Shown(home.ButtonPiggyBank), c.shown);
+        EXPECT_EQ(Shown(home.ButtonPiggyBank.Get()), c.shown);
         if (!c.shown) continue;
         EXPECT_EQ(home.piggyBankSequence.IsActive(), c.wiggles);
         float largestTilt = 0.0f;
@@ -258,7 +257,7 @@ TEST_F(StateHomeTest, AutomaticPopupChoice) {
         }
         GameData::SetCurrentLevel(c.level);
         Enter(c.first);
-        EXPECT_EQ(Shown(home.ButtonSpecialOffer), !c.specialHidden);
+        EXPECT_EQ(Shown(home.ButtonSpecialOffer.Get()), !c.specialHidden);
         EXPECT_EQ(rig.Top(), c.opened);
         EXPECT_EQ(rig.Screens()._showingPopups.size(), std::string(c.opened).empty() ? 0u : 1u);
         if (std::string(c.opened).empty()) continue;
@@ -266,8 +265,8 @@ TEST_F(StateHomeTest, AutomaticPopupChoice) {
         const bool flag = std::string(c.opened) == "StatePiggyBank" ? popup.piggyBankWithoutAnim
                                                                      : popup.specialWithoutAnim && popup.eventWithoutAnim;
         EXPECT_EQ(flag, c.withoutAnim);
-        EXPECT_FALSE(StateSpecialOffer::ShouldShowWithoutAnim || StateEventOffer::ShouldShowWithoutAnim ||
-                     StatePiggyBank::ShouldShowWithoutAnim)
+        EXPECT_FALSE(StateSpecialOffer::values.ShouldShowWithoutAnim || StateEventOffer::values.ShouldShowWithoutAnim ||
+                     StatePiggyBank::values.ShouldShowWithoutAnim)
             << "the flags are cleared right after the opening";
     }
 }
@@ -286,20 +285,20 @@ TEST_F(StateHomeTest, EveryEntryCountsAndOnlyTheFirstOpensTheSpecialOffer) {
 // ---- Play -----------------------------------------------------------------------------------
 
 TEST_F(StateHomeTest, PlayWithoutASavedLevelOpensTheBoosterSelection) {
-    StateBoosterSelection::OpenWhenRestart = true;
+    StateBoosterSelection::values.OpenWhenRestart = true;
     engine::Transform* playRect = FindPath(home.GetTransform(), "Panel/SafeArea/ButtonPlay");
     ASSERT_NE(playRect, nullptr);
     engine::Button* play = playRect->GetGameObject().GetComponent<engine::Button>();
     ASSERT_NE(play, nullptr);
     rig.Tap(*play);
     EXPECT_EQ(rig.Top(), "StateBoosterSelect");
-    EXPECT_TRUE(StateBoosterSelection::IsFromHome);
-    EXPECT_FALSE(StateBoosterSelection::OpenWhenRestart);
+    EXPECT_TRUE(StateBoosterSelection::values.IsFromHome);
+    EXPECT_FALSE(StateBoosterSelection::values.OpenWhenRestart);
     ASSERT_TRUE(rig.Screens().IsBusy());
     // The popup takes the flag on entry; a second tap while it still opens changes nothing.
-    StateBoosterSelection::IsFromHome = false;
+    StateBoosterSelection::values.IsFromHome = false;
     rig.Tap(*play);
-    EXPECT_FALSE(StateBoosterSelection::IsFromHome);
+    EXPECT_FALSE(StateBoosterSelection::values.IsFromHome);
     EXPECT_EQ(StandIn(ScreenNames::BOOSTER_SELECT).entries, 1);
 }
 
@@ -323,10 +322,10 @@ TEST_F(StateHomeTest, PlayWithASavedLevelSwitchesToTheGameAndRestoresItHalfASeco
 TEST_F(StateHomeTest, TappingTheReadyStarChestOpensItAndEmptiesTheProgress) {
     GameData::IncreaseStarChestProgress(GameData::STAR_CHEST_MAX);
     Enter(false);
-    StateOpenChest::IsStarChest = false;
+    StateOpenChest::values.IsStarChest = false;
     rig.Tap(*home.ButtonStarChest);
     EXPECT_EQ(rig.Top(), "OpenChest");
-    EXPECT_TRUE(StateOpenChest::IsStarChest);
+    EXPECT_TRUE(StateOpenChest::values.IsStarChest);
     EXPECT_EQ(GameData::GetStarChestProgress(), 0);
     EXPECT_EQ(home.TextStarChestProgress->GetText(), "0/1000");
     EXPECT_FALSE(home.ButtonStarChest->Interactable());
@@ -337,10 +336,10 @@ TEST_F(StateHomeTest, TappingTheReadyLevelChestClaimsIt) {
     SetLevelChestNext(2);
     GameData::SetCurrentLevel(9);
     Enter(false);
-    StateOpenChest::IsStarChest = true;
+    StateOpenChest::values.IsStarChest = true;
     rig.Tap(*home.ButtonLevelChest);
     EXPECT_EQ(rig.Top(), "OpenChest");
-    EXPECT_FALSE(StateOpenChest::IsStarChest);
+    EXPECT_FALSE(StateOpenChest::values.IsStarChest);
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 3);
     EXPECT_EQ(home.TextLevelChestProgress->GetText(), "10/15");
     EXPECT_FALSE(home.ButtonLevelChest->Interactable());
@@ -376,7 +375,7 @@ TEST_F(StateHomeTest, SpecialOfferCountDownShowsHoursPastADay) {
     prefs::SetString(SpecialOfferController::keyEvent, TimeFromEventHelper::Encode(start));
     StepCountdown();
     EXPECT_EQ(home.TimeLeft->GetText(), "30:05:09");
-    EXPECT_TRUE(Shown(home.ButtonSpecialOffer));
+    EXPECT_TRUE(Shown(home.ButtonSpecialOffer.Get()));
 }
 
 TEST_F(StateHomeTest, CountDownsRestWhileNeitherTheHomeNorTheShopIsShown) {
@@ -392,7 +391,7 @@ TEST_F(StateHomeTest, AnEndedPeriodStartsANewOneWhileASpecialOfferExists) {
     const int periods = SpecialOfferController::RefreshTime();
     StepCountdown();
     EXPECT_EQ(SpecialOfferController::RefreshTime(), periods + 1);
-    EXPECT_TRUE(Shown(home.ButtonSpecialOffer));
+    EXPECT_TRUE(Shown(home.ButtonSpecialOffer.Get()));
     rig.StepSeconds(0.5);
     EXPECT_EQ(home.TimeLeft->GetText().substr(0, 3), "47:");
 }
@@ -400,13 +399,13 @@ TEST_F(StateHomeTest, AnEndedPeriodStartsANewOneWhileASpecialOfferExists) {
 TEST_F(StateHomeTest, WithBothBundlesTakenTheSpecialOfferHidesAndThePassTakesItsPlace) {
     const engine::RectTransform& pass = *home._rtMatchPassbutton;
     const engine::RectTransform& special = engine::RectTransform::Of(home.ButtonSpecialOffer->GetGameObject());
-    ASSERT_TRUE(Shown(home.ButtonSpecialOffer));
+    ASSERT_TRUE(Shown(home.ButtonSpecialOffer.Get()));
     EXPECT_FLOAT_EQ(pass.AnchoredPosition().y, StateHome::MATCH_PASS_Y_BELOW_SPECIAL);
     const float passX = pass.AnchoredPosition().x;
     prefs::SetInt(StateShop::BEGINNER_KEY, 1);
     GameData::OnRemoveAds();
     home.UpdateSpecialOfferAvailability();
-    EXPECT_FALSE(Shown(home.ButtonSpecialOffer));
+    EXPECT_FALSE(Shown(home.ButtonSpecialOffer.Get()));
     EXPECT_FLOAT_EQ(pass.AnchoredPosition().y, special.AnchoredPosition().y);
     EXPECT_FLOAT_EQ(pass.AnchoredPosition().x, passX);
 }
@@ -421,26 +420,26 @@ TEST_F(StateHomeTest, PrizeBoxIsBlueForTheNoAdsBundleAndRedForTheBeginnerBundle)
 }
 
 TEST_F(StateHomeTest, WithoutAnEventTheEventOfferStaysHidden) {
-    EXPECT_FALSE(Shown(home.ButtonEventOffer));
+    EXPECT_FALSE(Shown(home.ButtonEventOffer.Get()));
 }
 
 TEST(StateHomeEventTest, AnUnreadableEndDateHidesTheEventOffer) {
     screenrig::ScreenRig rig({&WithEventOffer<EVENT_UNREADABLE>, &ScreenBuilders::AddHome});
     auto& home = rig.State<StateHome>("Home");
     rig.StepSeconds(1.0);
-    EXPECT_FALSE(Shown(home.ButtonEventOffer));
+    EXPECT_FALSE(Shown(home.ButtonEventOffer.Get()));
 }
 
 TEST(StateHomeEventTest, EventCountDownRunsInLocalTimeAndHidesTheOfferAtTheEnd) {
     screenrig::ScreenRig rig({&WithEventOffer<EVENT_TOMORROW>, &ScreenBuilders::AddHome});
     auto& home = rig.State<StateHome>("Home");
     rig.Step(4);
-    ASSERT_TRUE(Shown(home.ButtonEventOffer));
+    ASSERT_TRUE(Shown(home.ButtonEventOffer.Get()));
     EXPECT_EQ(home.TimeLeftEventOffer->GetText(), "01:01:00:00");
     const int index = StateEventOffer::EventOfferIndex();
     for (std::size_t i = 0; i < home.HalloweenGraphics.size(); ++i) {
-        EXPECT_EQ(Shown(home.HalloweenGraphics[i]), static_cast<int>(i) == index);
-        EXPECT_EQ(Shown(home.HalloweenGraphics01[i]), static_cast<int>(i) == index);
+        EXPECT_EQ(Shown(home.HalloweenGraphics[i].Get()), static_cast<int>(i) == index);
+        EXPECT_EQ(Shown(home.HalloweenGraphics01[i].Get()), static_cast<int>(i) == index);
     }
     // Two hours east of Greenwich the same end comes two hours sooner.
     rig.play.Harness().Clock().SetLocalOffset(2h);
@@ -448,16 +447,16 @@ TEST(StateHomeEventTest, EventCountDownRunsInLocalTimeAndHidesTheOfferAtTheEnd) 
     EXPECT_EQ(home.TimeLeftEventOffer->GetText(), "00:23:00:00");
     rig.play.Harness().AdvanceWallClock(23h);
     rig.StepSeconds(0.5);
-    EXPECT_FALSE(Shown(home.ButtonEventOffer));
+    EXPECT_FALSE(Shown(home.ButtonEventOffer.Get()));
 }
 
 TEST(StateHomeEventTest, AllPacksTakenHidesTheEventOffer) {
     screenrig::ScreenRig rig({&WithEventOffer<EVENT_TOMORROW>, &ScreenBuilders::AddHome});
     auto& home = rig.State<StateHome>("Home");
-    ASSERT_TRUE(Shown(home.ButtonEventOffer));
+    ASSERT_TRUE(Shown(home.ButtonEventOffer.Get()));
     StateEventOffer::OnBoughtPack(3);
     home.UpdateEventOfferAvailable();
-    EXPECT_FALSE(Shown(home.ButtonEventOffer));
+    EXPECT_FALSE(Shown(home.ButtonEventOffer.Get()));
 }
 
 // ---- Coins ----------------------------------------------------------------------------------
@@ -485,24 +484,24 @@ TEST_F(StateHomeTest, CoinPayoutAddsAtOnceAndCountsTheTextUpAfterTheCoinsLand) {
 
 TEST_F(StateHomeTest, ClosingAPopupShowsTheBalanceAndTheTopRightButtonsAgain) {
     rig.Open(ScreenNames::SETTING);
-    EXPECT_FALSE(Shown(home.TRButton));
+    EXPECT_FALSE(Shown(home.TRButton.Get()));
     GameData::IncreaseGem(70);
     rig.Screens().ExitPopUp();
-    EXPECT_TRUE(Shown(home.TRButton));
+    EXPECT_TRUE(Shown(home.TRButton.Get()));
     EXPECT_EQ(home.CoinQuanlity->GetText(), "70");
 }
 
 TEST_F(StateHomeTest, TheTopRightButtonsComeBackWhenTheHomeScreenIsEnteredAgain) {
     rig.Open(ScreenNames::SETTING);
-    ASSERT_FALSE(Shown(home.TRButton));
+    ASSERT_FALSE(Shown(home.TRButton.Get()));
     // Leaving a level closes every popup at once, which leaves the home screen's group alone.
     rig.Screens().LoadState("Game");
     rig.Screens().ExitPopUpAll();
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
-    ASSERT_FALSE(Shown(home.TRButton));
+    ASSERT_FALSE(Shown(home.TRButton.Get()));
     rig.Screens().LoadState("Home");
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
-    EXPECT_TRUE(Shown(home.TRButton));
+    EXPECT_TRUE(Shown(home.TRButton.Get()));
 }
 
 // ---- Buttons --------------------------------------------------------------------------------
@@ -547,9 +546,9 @@ TEST_F(StateHomeTest, NoAdsButtonReportsTheTapAndGrantsTheEntitlement) {
     ASSERT_TRUE(event.parameters.has_value());
     EXPECT_EQ(brimvale_test::ValueOf(*event.parameters, "name"), VUzizuzezo::AnalyticsValue(std::string("removeAdHome")));
     EXPECT_TRUE(GameData::IsRemoveAds());
-    EXPECT_FALSE(Shown(home.ButtonRemoveAd));
+    EXPECT_FALSE(Shown(home.ButtonRemoveAd.Get()));
     Enter(false);
-    EXPECT_FALSE(Shown(home.ButtonRemoveAd)) << "nothing left to sell on a later entry";
+    EXPECT_FALSE(Shown(home.ButtonRemoveAd.Get())) << "nothing left to sell on a later entry";
 }
 
 // ---- Leaving, decoration, back key -------------------------------------------------------------

@@ -58,7 +58,7 @@ protected:
         harness_.Step();
     }
 
-    RecordingScreen& Add(const std::string& name, std::vector<GameState*>& list) {
+    RecordingScreen& Add(const std::string& name, std::vector<engine::Ref<GameState>>& list) {
         engine::GameObject& object = engine::GameObject::Create(name);
         object.AddComponent<engine::Canvas>();
         auto& screen = object.AddComponent<RecordingScreen>();
@@ -89,7 +89,11 @@ protected:
 
     static bool CanvasOn(const GameState& screen) { return screen.ScreenCanvas()->Enabled(); }
     bool Shielded() const { return manager_->Shield->RaycastTarget(); }
-    const std::vector<GameState*>& Open() const { return manager_->_showingPopups; }
+    std::vector<GameState*> Open() const {
+        std::vector<GameState*> open;
+        for (const engine::Ref<GameState>& popup : manager_->_showingPopups) open.push_back(popup.Get());
+        return open;
+    }
     RecordingScreen& Popup(int i) { return *popups_[static_cast<std::size_t>(i)]; }
 
     engine::HeadlessHarness harness_;

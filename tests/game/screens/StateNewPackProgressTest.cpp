@@ -32,9 +32,9 @@ protected:
         rig_.play.AddPack(NewPackController::packNames[0], "fresh", StateNewPack::OBJECT_COUNT);
         rig_.play.level->currentLevel = 1;
         GameData::SetCurrentLevel(2);
-        StateClear::ShouldShowNewPackPart = true;
+        StateClear::values.ShouldShowNewPackPart = true;
     }
-    ~StateNewPackProgressTest() override { StateClear::ShouldShowNewPackPart = true; }
+    ~StateNewPackProgressTest() override { StateClear::values.ShouldShowNewPackPart = true; }
 
     static void SetPackState(int unlocked, int progress) {
         engine::PlayerPrefs::SetInt(std::string(NewPackController::TOTAL_PACK_KEY), unlocked);

@@ -40,9 +40,9 @@ protected:
     StateNewPackTest() {
         // One pack unlocked: it is the newest.
         engine::PlayerPrefs::SetInt(std::string(NewPackController::TOTAL_PACK_KEY), 1);
-        StateClear::ShouldShowNewPackPart = true;
+        StateClear::values.ShouldShowNewPackPart = true;
     }
-    ~StateNewPackTest() override { StateClear::ShouldShowNewPackPart = true; }
+    ~StateNewPackTest() override { StateClear::values.ShouldShowNewPackPart = true; }
 
     void AddNewestPack(int templates) { rig_.play.AddPack(NewPackController::packNames[0], "fresh", templates); }
     StateNewPack& Screen() { return rig_.Popup<StateNewPack>("NewPack"); }
@@ -67,7 +67,7 @@ TEST_P(StateNewPackCountTest, OnlyAFullPackShowsButOkAlwaysLeadsToTheClearedPopu
 
     rig_.Tap(Ok());
     EXPECT_EQ(rig_.Top(), "Clear");
-    EXPECT_FALSE(StateClear::ShouldShowNewPackPart);
+    EXPECT_FALSE(StateClear::values.ShouldShowNewPackPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StateNewPackCountTest, ::testing::Values(7, 8, 9));
@@ -113,7 +113,7 @@ TEST_F(StateNewPackTest, LeavingGivesTheObjectsBackAsTheyWereAndStopsThePreview)
         EXPECT_EQ(object->GetTransform().LocalScale(), Vector3::One());
         EXPECT_FALSE(engine::Tweens::IsTweeningTarget(engine::TweenTargetOf(object->GetTransform()))) << "it stopped turning";
     }
-    for (engine::Transform* holder : Screen().NewObjectsParent) EXPECT_EQ(holder->LocalScale(), Vector3::One());
+    for (const auto& holder : Screen().NewObjectsParent) EXPECT_EQ(holder->LocalScale(), Vector3::One());
 
     rig_.Open("NewPack");
     EXPECT_EQ(Screen().ShowingObjects.size(), static_cast<std::size_t>(StateNewPack::OBJECT_COUNT));
@@ -126,7 +126,7 @@ TEST_F(StateNewPackTest, BackKeyDoesNothing) {
     rig_.Back();
     rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig_.Top(), "NewPack");
-    EXPECT_TRUE(StateClear::ShouldShowNewPackPart);
+    EXPECT_TRUE(StateClear::values.ShouldShowNewPackPart);
 }
 
 }  // namespace

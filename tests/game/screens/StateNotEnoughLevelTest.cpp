@@ -19,11 +19,11 @@ constexpr const char* POPUP = "PanelNotEnoughLevel";
 class StateNotEnoughLevelTest : public ::testing::Test {
 protected:
     StateNotEnoughLevelTest() : frame_(rig_.Popup<StateNotEnoughLevel>(POPUP)) {
-        StateNotEnoughLevel::ShouldShowWithoutAnim = false;
+        StateNotEnoughLevel::values.ShouldShowWithoutAnim = false;
         frame_.PanelEnter = [this] { calls_.push_back("enter"); };
         frame_.PanelExit = [this] { calls_.push_back("exit"); };
     }
-    ~StateNotEnoughLevelTest() override { StateNotEnoughLevel::ShouldShowWithoutAnim = false; }
+    ~StateNotEnoughLevelTest() override { StateNotEnoughLevel::values.ShouldShowWithoutAnim = false; }
 
     engine::RectTransform& Find(const std::string& name) {
         return engine::RectTransform::Of(frame_.moveablePanel->GetTransform().Find(name)->GetGameObject());
@@ -38,10 +38,10 @@ TEST_F(StateNotEnoughLevelTest, ItFadesInUnlessToldOtherwiseAndForwardsEnteringA
     for (const bool withoutAnim : {false, true}) {
         SCOPED_TRACE(withoutAnim);
         calls_.clear();
-        StateNotEnoughLevel::ShouldShowWithoutAnim = withoutAnim;
+        StateNotEnoughLevel::values.ShouldShowWithoutAnim = withoutAnim;
         rig_.Screens().LoadPopup(POPUP);
         EXPECT_EQ(frame_._canvasGroup->Alpha() == 1.0f, withoutAnim);
-        EXPECT_FALSE(StateNotEnoughLevel::ShouldShowWithoutAnim) << "the flag serves one entry";
+        EXPECT_FALSE(StateNotEnoughLevel::values.ShouldShowWithoutAnim) << "the flag serves one entry";
         EXPECT_EQ(calls_, std::vector<std::string>{"enter"});
         rig_.StepSeconds(frame_.durationIn + 0.05);
         EXPECT_FLOAT_EQ(frame_._canvasGroup->Alpha(), 1.0f);

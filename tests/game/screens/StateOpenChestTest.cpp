@@ -48,9 +48,9 @@ protected:
         auto sink = std::make_unique<brimvale_test::RecordingSink>("sink", events_);
         sink->SetInitSuccess(true);
         VUzizuzezo::TrackingManager::I()->AddAnalytic(std::move(sink));
-        StateOpenChest::IsStarChest = false;
+        StateOpenChest::values.IsStarChest = false;
     }
-    ~StateOpenChestTest() override { StateOpenChest::IsStarChest = false; }
+    ~StateOpenChestTest() override { StateOpenChest::values.IsStarChest = false; }
 
     engine::Button& Claim() {
         return *chest_.moveablePanel->GetTransform().Find("ButtonClaim")->GetGameObject().GetComponent<engine::Button>();
@@ -71,7 +71,7 @@ TEST_F(StateOpenChestTest, EveryDrawPaysSixToNineteenCoinsAndExactlyTwoBoosterIt
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Shared().Seed(seed);
-        StateOpenChest::IsStarChest = seed % 2 == 0;
+        StateOpenChest::values.IsStarChest = seed % 2 == 0;
         events_.clear();
         rig_.Open(POPUP);
         const StateOpenChest& c = chest_;
@@ -82,18 +82,18 @@ TEST_F(StateOpenChestTest, EveryDrawPaysSixToNineteenCoinsAndExactlyTwoBoosterIt
         const int first = c.HintCount + c.FreezeCount;
         const int second = c.MagnetCount + c.ExtraTimeCount;
         draws.insert({c.caseIndex, c.HintCount + c.ExtraTimeCount});
-        EXPECT_EQ(Shown(c.TextHintQuanlity), first > 0);
-        EXPECT_EQ(Shown(c.TextFreezeQuanlity), second > 0);
+        EXPECT_EQ(Shown(c.TextHintQuanlity.Get()), first > 0);
+        EXPECT_EQ(Shown(c.TextFreezeQuanlity.Get()), second > 0);
         if (first > 0) {
             EXPECT_EQ(c.TextHintQuanlity->GetText(), "+" + std::to_string(first));
         }
         if (second > 0) {
             EXPECT_EQ(c.TextFreezeQuanlity->GetText(), "+" + std::to_string(second));
         }
-        EXPECT_EQ(Shown(c.Hint), c.HintCount > 0);
-        EXPECT_EQ(Shown(c.Freeze), c.FreezeCount > 0);
-        EXPECT_EQ(Shown(c.Magnet), c.MagnetCount > 0);
-        EXPECT_EQ(Shown(c.ExtraTime), c.ExtraTimeCount > 0);
+        EXPECT_EQ(Shown(c.Hint.Get()), c.HintCount > 0);
+        EXPECT_EQ(Shown(c.Freeze.Get()), c.FreezeCount > 0);
+        EXPECT_EQ(Shown(c.Magnet.Get()), c.MagnetCount > 0);
+        EXPECT_EQ(Shown(c.ExtraTime.Get()), c.ExtraTimeCount > 0);
         const float width = first > 0 && second > 0 ? 790.0f : 570.0f;
         EXPECT_EQ(engine::RectTransform::Of(c.CanvasGroupReward->GetGameObject()).SizeDelta(),
                   (engine::Vector2{width, 100.0f}));
@@ -106,7 +106,7 @@ TEST_F(StateOpenChestTest, EveryDrawPaysSixToNineteenCoinsAndExactlyTwoBoosterIt
         EXPECT_EQ(GameData::GetMagnet(), before.magnets + c.MagnetCount);
         EXPECT_EQ(GameData::GetTimeBooster(), before.times + c.ExtraTimeCount);
         EXPECT_EQ(EventNames(),
-                  std::vector<std::string>{StateOpenChest::IsStarChest ? "ClaimStarChest" : "ClaimLevelChest"});
+                  std::vector<std::string>{StateOpenChest::values.IsStarChest ? "ClaimStarChest" : "ClaimLevelChest"});
         rig_.StepSeconds(screenrig::ScreenRig::SETTLE);
         EXPECT_EQ(rig_.Top(), "");
     }
@@ -117,7 +117,7 @@ TEST_F(StateOpenChestTest, TheClosedChestOpensAndItsRewardGrowsIn) {
     const std::pair<bool, const char*> chests[] = {{false, "chest_level"}, {true, "chest_star"}};
     for (const auto& [star, sprite] : chests) {
         SCOPED_TRACE(sprite);
-        StateOpenChest::IsStarChest = star;
+        StateOpenChest::values.IsStarChest = star;
         rig_.Screens().LoadPopup(POPUP);
         rig_.Step();
         EXPECT_EQ(chest_.ImageChest->GetSprite()->Name(), std::string(sprite) + "_closed");

@@ -126,15 +126,15 @@ TEST_F(StatePauseTest, TheBackKeyLeavesForHomeNotBackToTheLevel) {
 
 TEST_F(StatePauseTest, RestartGoesThroughTheBoosterSelection) {
     rig_.play.AddPopup("StateBoosterSelect");
-    StateBoosterSelection::OpenWhenRestart = false;
-    StateBoosterSelection::LastScreen.clear();
+    StateBoosterSelection::values.OpenWhenRestart = false;
+    StateBoosterSelection::values.LastScreen.clear();
     Pause();
     Tap("ButtonRestart");
-    EXPECT_TRUE(StateBoosterSelection::OpenWhenRestart);
-    EXPECT_EQ(StateBoosterSelection::LastScreen, "Pause");
+    EXPECT_TRUE(StateBoosterSelection::values.OpenWhenRestart);
+    EXPECT_EQ(StateBoosterSelection::values.LastScreen, "Pause");
     EXPECT_EQ(rig_.Top(), "StateBoosterSelect");
     EXPECT_FALSE(rig_.IsOpen("Pause"));
-    StateBoosterSelection::OpenWhenRestart = false;
+    StateBoosterSelection::values.OpenWhenRestart = false;
 }
 
 TEST_F(StatePauseTest, TheSwitchesFlipTheProfileAndTheirImages) {

@@ -98,8 +98,8 @@ TEST_F(StateShopTest, OpensOpaqueWithTheBalanceAndTheFirstRowsOnly) {
     EXPECT_EQ(rig.Top(), "Shop");
     EXPECT_EQ(shop.CoinValue->GetText(), "1234");
     EXPECT_FLOAT_EQ(shop.background->GetColor().a, 1.0f);
-    for (const engine::GameObject* row : shop.DisableOnEnterObjects) EXPECT_FALSE(Shown(row)) << row->Name();
-    EXPECT_TRUE(Shown(shop.ButtonMoreOffers));
+    for (const auto& row : shop.DisableOnEnterObjects) EXPECT_FALSE(Shown(row.Get())) << row->Name();
+    EXPECT_TRUE(Shown(shop.ButtonMoreOffers.Get()));
     EXPECT_FALSE(shop.Scroll->Vertical());
     EXPECT_EQ(shop.PackVideo->GetTransform().GetSiblingIndex(), StateShop::VIDEO_ROW_INDEX);
 }
@@ -110,9 +110,12 @@ TEST_F(StateShopTest, RowTextsShowTheirContents) {
         const ShopBundle* row;
         std::string coin, hint, freeze;
     };
-    const std::vector<Expected> bundles{{shop.SpecialBeginner, "200", "x5", "x5"}, {shop.Master, "500", "x5", "x5"},
-                                        {shop.Super, "1000", "x10", "x10"},       {shop.Mega, "2000", "x20", "x20"},
-                                        {shop.Giant, "4000", "x40", "x40"},       {shop.Legend, "8000", "x80", "x80"}};
+    const std::vector<Expected> bundles{{shop.SpecialBeginner.Get(), "200", "x5", "x5"},
+                                        {shop.Master.Get(), "500", "x5", "x5"},
+                                        {shop.Super.Get(), "1000", "x10", "x10"},
+                                        {shop.Mega.Get(), "2000", "x20", "x20"},
+                                        {shop.Giant.Get(), "4000", "x40", "x40"},
+                                        {shop.Legend.Get(), "8000", "x80", "x80"}};
     for (const Expected& bundle : bundles) {
         EXPECT_EQ(bundle.row->Coin->GetText(), bundle.coin);
         EXPECT_EQ(bundle.row->Hint->GetText(), bundle.hint);
@@ -120,9 +123,9 @@ TEST_F(StateShopTest, RowTextsShowTheirContents) {
         EXPECT_EQ(bundle.row->Freeze->GetText(), bundle.freeze);
         EXPECT_EQ(bundle.row->ExtraTime->GetText(), bundle.freeze);
     }
-    const std::vector<std::pair<const ShopPack*, std::string>> packs{{shop.Pack1, "150"}, {shop.Pack2, "500"},
-                                                                      {shop.Pack3, "1000"}, {shop.Pack4, "2000"},
-                                                                      {shop.Pack5, "4000"}, {shop.Pack6, "8000"}};
+    const std::vector<std::pair<const ShopPack*, std::string>> packs{
+        {shop.Pack1.Get(), "150"},  {shop.Pack2.Get(), "500"},  {shop.Pack3.Get(), "1000"},
+        {shop.Pack4.Get(), "2000"}, {shop.Pack5.Get(), "4000"}, {shop.Pack6.Get(), "8000"}};
     for (const auto& [pack, coins] : packs) EXPECT_EQ(pack->Coin->GetText(), coins);
 }
 
@@ -161,16 +164,16 @@ TEST_F(StateShopTest, TenAdvertisementsADayAcrossTheShopAndTheTimeUpPopup) {
 
     SetClock(sys_days{TODAY} + 20h);
     shop.Update();
-    EXPECT_FALSE(Shown(shop.VideoBadge));
-    EXPECT_FALSE(Shown(shop.VideoImage));
+    EXPECT_FALSE(Shown(shop.VideoBadge.Get()));
+    EXPECT_FALSE(Shown(shop.VideoImage.Get()));
     EXPECT_TRUE(Shown(&shop.VideoTimeText->GetGameObject()));
     EXPECT_EQ(shop.VideoTimeText->GetText(), "03:59:59");
     EXPECT_FALSE(shop.VideoReward->Interactable());
 
     SetClock(sys_days{TODAY} + 24h + 1h);
     shop.Update();
-    EXPECT_TRUE(Shown(shop.VideoBadge));
-    EXPECT_TRUE(Shown(shop.VideoImage));
+    EXPECT_TRUE(Shown(shop.VideoBadge.Get()));
+    EXPECT_TRUE(Shown(shop.VideoImage.Get()));
     EXPECT_FALSE(Shown(&shop.VideoTimeText->GetGameObject()));
     EXPECT_EQ(shop.VideoCoinCount->GetText(), "10");
 }
@@ -206,9 +209,9 @@ TEST_P(StateShopSpecialRowsTest, FollowTheSpecialOffer) {
     if (c.beginnerTaken) prefs::SetInt(StateShop::BEGINNER_KEY, 1);
     if (c.noAds) GameData::OnRemoveAds();
     Open();
-    EXPECT_EQ(Shown(shop.SpecialBeginner), c.beginnerRow);
-    EXPECT_EQ(Shown(shop.SpecialNoAds), c.noAdsRow);
-    EXPECT_EQ(Shown(shop.Super), c.superRow);
+    EXPECT_EQ(Shown(shop.SpecialBeginner.Get()), c.beginnerRow);
+    EXPECT_EQ(Shown(shop.SpecialNoAds.Get()), c.noAdsRow);
+    EXPECT_EQ(Shown(shop.Super.Get()), c.superRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, StateShopSpecialRowsTest,
@@ -222,11 +225,11 @@ INSTANTIATE_TEST_SUITE_P(Offers, StateShopSpecialRowsTest,
 TEST_F(StateShopTest, MoreOffersShowsTheRestAndPlacesTheAdvertisementRow) {
     Open();
     rig.Tap(engine::RectTransform::Of(*shop.ButtonMoreOffers));
-    EXPECT_FALSE(Shown(shop.ButtonMoreOffers));
+    EXPECT_FALSE(Shown(shop.ButtonMoreOffers.Get()));
     EXPECT_TRUE(shop.Scroll->Vertical());
-    EXPECT_TRUE(Shown(shop.Master));
-    EXPECT_TRUE(Shown(shop.Pack6));
-    EXPECT_TRUE(Shown(shop.NoAd));
+    EXPECT_TRUE(Shown(shop.Master.Get()));
+    EXPECT_TRUE(Shown(shop.Pack6.Get()));
+    EXPECT_TRUE(Shown(shop.NoAd.Get()));
     EXPECT_EQ(shop.PackVideo->GetTransform().GetSiblingIndex(), StateShop::VIDEO_ROW_INDEX);
 }
 
@@ -234,8 +237,8 @@ TEST_F(StateShopTest, MoreOffersHidesTheNoAdsRowWhenNoAdsIsHeld) {
     GameData::OnRemoveAds();
     Open();
     shop.OnMoreClicked();
-    EXPECT_FALSE(Shown(shop.NoAd));
-    EXPECT_TRUE(Shown(shop.Legend));
+    EXPECT_FALSE(Shown(shop.NoAd.Get()));
+    EXPECT_TRUE(Shown(shop.Legend.Get()));
     EXPECT_EQ(shop.PackVideo->GetTransform().GetSiblingIndex(), StateShop::VIDEO_ROW_INDEX_WITHOUT_NO_ADS);
 }
 
@@ -243,8 +246,8 @@ TEST_F(StateShopTest, MoreOffersHidesTheNoAdsRowBesideTheNoAdsBundle) {
     prefs::SetInt(SpecialOfferController::refreshTime, 1);
     Open();
     shop.OnMoreClicked();
-    EXPECT_TRUE(Shown(shop.SpecialNoAds));
-    EXPECT_FALSE(Shown(shop.NoAd));
+    EXPECT_TRUE(Shown(shop.SpecialNoAds.Get()));
+    EXPECT_FALSE(Shown(shop.NoAd.Get()));
     EXPECT_EQ(shop.PackVideo->GetTransform().GetSiblingIndex(), StateShop::VIDEO_ROW_INDEX_WITHOUT_NO_ADS);
 }
 
@@ -264,24 +267,24 @@ TEST_P(StateShopGrantTest, TakingARowGrantsItsContents) {
     EXPECT_EQ(Stock::Now() - before, GetParam().gained);
 }
 
-engine::Button* BundleBuy(ShopBundle* row) { return row->Buy; }
-engine::Button* PackBuy(ShopPack* row) { return row->Buy; }
+engine::Button* BundleBuy(ShopBundle* row) { return row->Buy.Get(); }
+engine::Button* PackBuy(ShopPack* row) { return row->Buy.Get(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StateShopGrantTest,
-    ::testing::Values(Grant{"Master", [](StateShop& s) { return BundleBuy(s.Master); }, {500, 5, 5, 5, 5}},
-                      Grant{"Super", [](StateShop& s) { return BundleBuy(s.Super); }, {1000, 10, 10, 10, 10}},
-                      Grant{"Mega", [](StateShop& s) { return BundleBuy(s.Mega); }, {2000, 20, 20, 20, 20}},
-                      Grant{"Giant", [](StateShop& s) { return BundleBuy(s.Giant); }, {4000, 40, 40, 40, 40}},
-                      Grant{"Legend", [](StateShop& s) { return BundleBuy(s.Legend); }, {8000, 80, 80, 80, 80}},
-                      Grant{"Beginner", [](StateShop& s) { return BundleBuy(s.SpecialBeginner); }, {200, 5, 5, 5, 5}},
-                      Grant{"Pack1", [](StateShop& s) { return PackBuy(s.Pack1); }, {150, 0, 0, 0, 0}},
-                      Grant{"Pack2", [](StateShop& s) { return PackBuy(s.Pack2); }, {500, 0, 0, 0, 0}},
-                      Grant{"Pack3", [](StateShop& s) { return PackBuy(s.Pack3); }, {1000, 0, 0, 0, 0}},
-                      Grant{"Pack4", [](StateShop& s) { return PackBuy(s.Pack4); }, {2000, 0, 0, 0, 0}},
-                      Grant{"Pack5", [](StateShop& s) { return PackBuy(s.Pack5); }, {4000, 0, 0, 0, 0}},
-                      Grant{"Pack6", [](StateShop& s) { return PackBuy(s.Pack6); }, {8000, 0, 0, 0, 0}},
-                      Grant{"Free", [](StateShop& s) { return s.FreeReward; }, {10, 0, 0, 0, 0}}),
+    ::testing::Values(Grant{"Master", [](StateShop& s) { return BundleBuy(s.Master.Get()); }, {500, 5, 5, 5, 5}},
+                      Grant{"Super", [](StateShop& s) { return BundleBuy(s.Super.Get()); }, {1000, 10, 10, 10, 10}},
+                      Grant{"Mega", [](StateShop& s) { return BundleBuy(s.Mega.Get()); }, {2000, 20, 20, 20, 20}},
+                      Grant{"Giant", [](StateShop& s) { return BundleBuy(s.Giant.Get()); }, {4000, 40, 40, 40, 40}},
+                      Grant{"Legend", [](StateShop& s) { return BundleBuy(s.Legend.Get()); }, {8000, 80, 80, 80, 80}},
+                      Grant{"Beginner", [](StateShop& s) { return BundleBuy(s.SpecialBeginner.Get()); }, {200, 5, 5, 5, 5}},
+                      Grant{"Pack1", [](StateShop& s) { return PackBuy(s.Pack1.Get()); }, {150, 0, 0, 0, 0}},
+                      Grant{"Pack2", [](StateShop& s) { return PackBuy(s.Pack2.Get()); }, {500, 0, 0, 0, 0}},
+                      Grant{"Pack3", [](StateShop& s) { return PackBuy(s.Pack3.Get()); }, {1000, 0, 0, 0, 0}},
+                      Grant{"Pack4", [](StateShop& s) { return PackBuy(s.Pack4.Get()); }, {2000, 0, 0, 0, 0}},
+                      Grant{"Pack5", [](StateShop& s) { return PackBuy(s.Pack5.Get()); }, {4000, 0, 0, 0, 0}},
+                      Grant{"Pack6", [](StateShop& s) { return PackBuy(s.Pack6.Get()); }, {8000, 0, 0, 0, 0}},
+                      Grant{"Free", [](StateShop& s) { return s.FreeReward.Get(); }, {10, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<Grant>& row) { return row.param.name; });
 
 TEST_F(StateShopTest, TheCoinAnimationCountsUpToTheBalanceUnderTheShield) {
@@ -302,7 +305,7 @@ TEST_F(StateShopTest, TheCoinAnimationCountsUpToTheBalanceUnderTheShield) {
 TEST_F(StateShopTest, TakingTheBeginnerBundleStartsANewPeriodAndMakesWayForSuper) {
     brimvale_test::AnalyticsRig analytics;
     Open();
-    ASSERT_TRUE(Shown(shop.SpecialBeginner));
+    ASSERT_TRUE(Shown(shop.SpecialBeginner.Get()));
     rig.Tap(*shop.SpecialBeginner->Buy);
     EXPECT_EQ(prefs::GetInt(StateShop::BEGINNER_KEY), 1);
     EXPECT_EQ(SpecialOfferController::RefreshTime(), 1);
@@ -312,8 +315,8 @@ TEST_F(StateShopTest, TakingTheBeginnerBundleStartsANewPeriodAndMakesWayForSuper
     ASSERT_TRUE(event.parameters.has_value());
     EXPECT_EQ(brimvale_test::ValueOf(*event.parameters, "location"), VUzizuzezo::AnalyticsValue(std::string("sceneShop")));
     rig.StepSeconds(1.5);
-    EXPECT_FALSE(Shown(shop.SpecialBeginner));
-    EXPECT_TRUE(Shown(shop.Super));
+    EXPECT_FALSE(Shown(shop.SpecialBeginner.Get()));
+    EXPECT_TRUE(Shown(shop.Super.Get()));
 }
 
 TEST_F(StateShopTest, TakingTheNoAdsBundleGrantsNoAdsAndHidesEveryNoAdsRow) {
@@ -326,8 +329,8 @@ TEST_F(StateShopTest, TakingTheNoAdsBundleGrantsNoAdsAndHidesEveryNoAdsRow) {
     EXPECT_EQ(GameData::GetGem(), before + 200);
     EXPECT_EQ(SpecialOfferController::RefreshTime(), 2);
     rig.StepSeconds(1.5);
-    EXPECT_FALSE(Shown(shop.SpecialNoAds));
-    EXPECT_FALSE(Shown(shop.NoAd));
+    EXPECT_FALSE(Shown(shop.SpecialNoAds.Get()));
+    EXPECT_FALSE(Shown(shop.NoAd.Get()));
 }
 
 TEST_F(StateShopTest, TakingNoAdsAloneHidesItsRowAtOnceWithoutCoins) {
@@ -337,7 +340,7 @@ TEST_F(StateShopTest, TakingNoAdsAloneHidesItsRowAtOnceWithoutCoins) {
     shop.NoAd->Buy->Press();
     EXPECT_TRUE(HoldsNoAds());
     EXPECT_EQ(GameData::GetGem(), before);
-    EXPECT_FALSE(Shown(shop.NoAd));
+    EXPECT_FALSE(Shown(shop.NoAd.Get()));
     EXPECT_EQ(SpecialOfferController::RefreshTime(), 1);
 }
 
@@ -351,18 +354,18 @@ TEST_F(StateShopTest, TheBackKeyLeavesTheShopOpen) {
 TEST_F(StateShopTest, TheNoAdsButtonsFollowTheShopOpeningAndClosing) {
     RemoveAdButtonController& buttons = *RemoveAdButtonController::I();
     Open();
-    EXPECT_TRUE(Active(buttons.removeShop));
-    EXPECT_TRUE(Active(buttons.removeShopSpecial));
-    EXPECT_TRUE(Active(buttons.specialShop));
-    EXPECT_FALSE(Active(buttons.removeSpecialState));
+    EXPECT_TRUE(Active(buttons.removeShop.Get()));
+    EXPECT_TRUE(Active(buttons.removeShopSpecial.Get()));
+    EXPECT_TRUE(Active(buttons.specialShop.Get()));
+    EXPECT_FALSE(Active(buttons.removeSpecialState.Get()));
     engine::Transform* close = shop.moveablePanel->GetTransform().Find("Frame")->Find("Close");
     ASSERT_NE(close, nullptr);
     rig.Tap(engine::RectTransform::Of(close->GetGameObject()));
     rig.StepSeconds(screenrig::ScreenRig::SETTLE);
     EXPECT_EQ(rig.Top(), "");
     EXPECT_FALSE(shop.ScreenCanvas()->Enabled());
-    EXPECT_FALSE(Active(buttons.removeShop));
-    EXPECT_FALSE(Active(buttons.removeShopSpecial));
+    EXPECT_FALSE(Active(buttons.removeShop.Get()));
+    EXPECT_FALSE(Active(buttons.removeShopSpecial.Get()));
 }
 
 }  // namespace

@@ -82,11 +82,7 @@ public:
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    static void ResetSelectionStatics() {
-        StateBoosterSelection::IsFromHome = false;
-        StateBoosterSelection::OpenWhenRestart = false;
-        StateBoosterSelection::LastScreen.clear();
-    }
+    static void ResetSelectionStatics() { StateBoosterSelection::ResetValues(); }
 
     // Replaces the rig's ad controller by one over a ManualAdNetwork; a rewarded video is ready.
     ManualAdNetwork& InstallAds() {

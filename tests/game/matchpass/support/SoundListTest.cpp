@@ -21,10 +21,10 @@ protected:
         list_.sounds = {Sound{"claim", test::SilentClip("claim", 1.0)}, Sound{"open", test::SilentClip("open", 1.0)}};
         list_.audioSourceTemplate = &template_;
     }
-    ~SoundListTest() override { SoundList::IsMute = nullptr; }
+    ~SoundListTest() override { SoundList::values.IsMute = nullptr; }
 
     void SetMute(bool mute) {
-        SoundList::IsMute = [this] { return muted_; };
+        SoundList::values.IsMute = [this] { return muted_; };
         muted_ = mute;
     }
 
@@ -90,7 +90,7 @@ TEST_F(SoundListTest, AnIndexOutsideTheListIsLoggedAndPlaysNothing) {
 TEST_F(SoundListTest, NothingHappensWithoutSourcesOrWithoutIsMute) {
     SetMute(false);
     AudioSourceHolder holder(list_.CreateAudioSources());
-    SoundList::IsMute = nullptr;
+    SoundList::values.IsMute = nullptr;
     holder.PlaySound(0);
     holder.PlaySound(7);
     EXPECT_FALSE(test::Live(holder.audioSources[0]).IsPlaying());

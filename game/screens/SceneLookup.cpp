@@ -1,0 +1,8 @@
+#include "game/screens/SceneLookup.h"
+
+#include "game/screens/StateGame.h"
+
+StateGame* SceneLookup::GameScreen() {
+    StateManager* screens = Screens();
+    return screens ? screens->StateGame.Get() : nullptr;
+}
