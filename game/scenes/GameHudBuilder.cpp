@@ -26,7 +26,7 @@
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/StateGame.h"
-#include "game/screens/StateGameLayout.h"
+#include "game/scenes/StateGameLayout.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Who may include whom: the engine knows no game, and the level (gameplay and its data) knows no
-// screen; what the level has to show goes out through its events.
+// Who may include whom: the engine knows no game, the level (gameplay and its data) knows no
+// screen, since what the level has to show goes out through its events, and the screens know
+// nothing of the scene builders that make them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +41,8 @@ TEST(LayeringTest, LowerLayersNeverIncludeUpperOnes) {
         {"engine", {"sdk/", "game/", "app/"}},
         {"sdk", {"game/", "app/"}},
         {"game", {"app/"}},
+        {"game/screens", {"game/scenes/"}},
+        {"game/meta", {"game/scenes/"}},
         {"game/gameplay", {"game/screens/", "game/scenes/", "game/meta/"}},
         {"game/data", {"game/screens/", "game/scenes/", "game/gameplay/", "game/meta/"}},
     };

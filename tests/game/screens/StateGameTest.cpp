@@ -19,7 +19,7 @@
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/PlayAreaRig.h"
-#include "game/screens/StateGameLayout.h"
+#include "game/scenes/StateGameLayout.h"
 
 namespace {
 

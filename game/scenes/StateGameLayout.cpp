@@ -1,4 +1,4 @@
-#include "game/screens/StateGameLayout.h"
+#include "game/scenes/StateGameLayout.h"
 
 #include <algorithm>
 #include <array>
