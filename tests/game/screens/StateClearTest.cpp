@@ -72,7 +72,7 @@ protected:
         GameData::OnClaimLevelChest();
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddLevelEndPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddLevelEndPopups};
 };
 
 struct ChestCase {
