@@ -84,7 +84,6 @@ std::vector<btVector3> Distinct(std::span<const Vector3> points) {
     return out;
 }
 
-
 // The corners of the hull around the points, in their given order; the points themselves
 // when they enclose no volume (the shape still works, only slower).
 std::vector<btVector3> Corners(std::vector<btVector3> points) {
