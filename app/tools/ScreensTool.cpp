@@ -74,7 +74,7 @@ std::function<void()> Opens(const std::string& name) {
 }
 
 ScreenShot OnHome(const std::string& popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
-    return {popup, [profile] {
+    return {popup, [profile = std::move(profile)] {
                 profile();
                 OffersSeenToday();
             },
@@ -82,7 +82,7 @@ ScreenShot OnHome(const std::string& popup, std::function<void()> profile = [] {
 }
 
 ScreenShot InLevel(const std::string& popup, std::function<void()> before = {}) {
-    return {popup, [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [popup, before] {
+    return {popup, [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [popup, before = std::move(before)] {
                 if (before) before();
                 Popup(popup);
             }};
