@@ -5,6 +5,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-clang}"
+if ! command -v run-clang-tidy-14 >/dev/null; then
+  echo "scripts/tidy.sh needs clang-tidy 14: sudo apt-get install -y clang-tidy-14" >&2
+  exit 1
+fi
 if [[ ! -f "$build/compile_commands.json" ]]; then
   CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi

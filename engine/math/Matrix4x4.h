@@ -32,6 +32,7 @@ struct Matrix4x4 {
     // Object-to-world matrix of something at `from` whose +z looks at `to`, with +y towards `up`.
     static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up);
 
+    // Where element (row, col) lies in m.
     static constexpr std::size_t Index(int row, int col) {
         return static_cast<std::size_t>(col) * 4 + static_cast<std::size_t>(row);
     }
