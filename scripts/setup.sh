@@ -7,7 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 shift || true
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libbullet-dev libsqlite3-dev
+# clang is the second compiler CI builds and tests with.
+packages=(cmake ninja-build g++ clang pkg-config libsdl2-dev libbullet-dev libsqlite3-dev
           nlohmann-json3-dev libcurl4-openssl-dev libstb-dev libgtest-dev libgmock-dev
           libbenchmark-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 fonts-comfortaa)
 

@@ -149,6 +149,7 @@ Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, d
 
 std::vector<SeenObject> Bot::Uncovered(const std::vector<SeenObject>& pieces) {
     std::vector<engine::Vector2> points;
+    points.reserve(pieces.size());
     for (const SeenObject& piece : pieces) points.push_back(piece.point);
     const std::vector<bool> uncovered = ScreenView::Uncovered(points);
     std::vector<SeenObject> open;

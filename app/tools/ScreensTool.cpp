@@ -81,7 +81,7 @@ std::function<void()> Opens(std::string_view name) {
 }
 
 ScreenShot OnHome(std::string_view popup, std::function<void()> profile = [] { Player(HOME_LEVEL); }) {
-    return {std::string(popup), [profile] {
+    return {std::string(popup), [profile = std::move(profile)] {
                 profile();
                 OffersSeenToday();
             },
@@ -89,10 +89,11 @@ ScreenShot OnHome(std::string_view popup, std::function<void()> profile = [] { P
 }
 
 ScreenShot InLevel(std::string_view popup, std::function<void()> before = {}) {
-    return {std::string(popup), [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, [name = std::string(popup), before] {
-                if (before) before();
-                Popup(name);
-            }};
+    auto show = [name = std::string(popup), before = std::move(before)] {
+        if (before) before();
+        Popup(name);
+    };
+    return {std::string(popup), [] { Player(PLAY_LEVEL); }, PLAY_LEVEL, 3.0, std::move(show)};
 }
 
 void StarsOfTheLevel(int stars) {

@@ -32,6 +32,7 @@ public:
 
     // A handle to the object of `slot`, which the caller knows to be a T once it is fully
     // built (an object registering itself from a base class constructor).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved; clang-tidy 14 misses moves in templates.
     static Ref FromSlot(std::shared_ptr<ObjectSlot> slot) {
         Ref ref;
         ref.slot_ = std::move(slot);

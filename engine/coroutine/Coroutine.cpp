@@ -30,13 +30,13 @@ std::coroutine_handle<> Coroutine::await_suspend(Handle caller) noexcept {
 std::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& promise = h.promise();
-    CoroutineTask* task = promise.task;
-    bool stopped = task && task->stopRequested;
+    CoroutineTask* owner = promise.task;
+    bool stopped = owner && owner->stopRequested;
     if (promise.parent && !stopped) {
-        if (task) task->current = Handle::from_address(promise.parent.address());
+        if (owner) owner->current = Handle::from_address(promise.parent.address());
         return promise.parent;
     }
-    if (task) task->finished = true;
+    if (owner) owner->finished = true;
     return std::noop_coroutine();
 }
 

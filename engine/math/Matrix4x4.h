@@ -32,8 +32,12 @@ struct Matrix4x4 {
     // Object-to-world matrix of something at `from` whose +z looks at `to`, with +y towards `up`.
     static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up);
 
-    constexpr float operator()(int row, int col) const { return m[static_cast<std::size_t>(col * 4 + row)]; }
-    constexpr float& operator()(int row, int col) { return m[static_cast<std::size_t>(col * 4 + row)]; }
+    // Where element (row, col) lies in m.
+    static constexpr std::size_t Index(int row, int col) {
+        return static_cast<std::size_t>(col) * 4 + static_cast<std::size_t>(row);
+    }
+    constexpr float operator()(int row, int col) const { return m[Index(row, col)]; }
+    constexpr float& operator()(int row, int col) { return m[Index(row, col)]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
     Vector4 operator*(Vector4 v) const;

@@ -9,15 +9,6 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/render/Mesh.h"
 
-// Collision detection asks for support points millions of times a level: x86-64 desktop builds
-// carry an AVX2 copy of the search, chosen when the program loads where the processor has it
-// (the same arithmetic, so the same answers). Other targets build the one plain version.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__ANDROID__)
-#define SUPPORT_SEARCH_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SUPPORT_SEARCH_CLONES
-#endif
-
 namespace engine {
 namespace {
 
@@ -93,7 +84,6 @@ std::vector<btVector3> Distinct(std::span<const Vector3> points) {
     return out;
 }
 
-
 // The corners of the hull around the points, in their given order; the points themselves
 // when they enclose no volume (the shape still works, only slower).
 std::vector<btVector3> Corners(std::vector<btVector3> points) {
@@ -132,7 +122,17 @@ ConvexHull::ConvexHull(std::span<const Vector3> points) : points_(Corners(Distin
     }
 }
 
-SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) const {
+namespace {
+
+// Collision detection asks for support points millions of times a level: x86-64 desktop builds
+// carry an AVX2 copy of the search, chosen when the program loads where the processor has it
+// (the same arithmetic, so the same answers). Other targets build the one plain version. The
+// copies belong to a function of this file: clang calls them only from where the attribute is
+// seen, so a member declared in the header without it would not link.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__linux__) && !defined(__ANDROID__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+int FarthestInBlocks(std::span<const ConvexHull::PointBlock> blocks, const btVector3& direction) {
     const Lanes zero = {};
     const Lanes dx = zero + direction.x();
     const Lanes dy = zero + direction.y();
@@ -141,13 +141,13 @@ SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) 
     LaneSearch even;
     LaneSearch odd;
     LaneIndices index = {0, 1, 2, 3, 4, 5, 6, 7};
-    const LaneIndices step = LaneIndices{} + LANES;
-    const std::size_t count = blocks_.size();
+    const LaneIndices step = LaneIndices{} + ConvexHull::LANES;
+    const std::size_t count = blocks.size();
     for (std::size_t b = 0; b < count; b += 2) {
-        even.Visit(blocks_[b], dx, dy, dz, index);
+        even.Visit(blocks[b], dx, dy, dz, index);
         index += step;
         if (b + 1 == count) break;
-        odd.Visit(blocks_[b + 1], dx, dy, dz, index);
+        odd.Visit(blocks[b + 1], dx, dy, dz, index);
         index += step;
     }
     // The first of the farthest, as a plain loop over the points finds it.
@@ -157,6 +157,10 @@ SUPPORT_SEARCH_CLONES int ConvexHull::FarthestPoint(const btVector3& direction) 
     even.Merge(even.Swapped<1, 0, 3, 2, 5, 4, 7, 6>());
     return even.bestIndex[0] < 0 ? 0 : even.bestIndex[0];
 }
+
+}  // namespace
+
+int ConvexHull::FarthestPoint(const btVector3& direction) const { return FarthestInBlocks(blocks_, direction); }
 
 std::shared_ptr<const ConvexHull> ConvexHull::FromPoints(std::span<const Vector3> points) {
     return std::make_shared<const ConvexHull>(points);

@@ -31,7 +31,6 @@ public:
     // question collision detection asks most.
     int FarthestPoint(const btVector3& direction) const;
 
-private:
     // Points searched side by side: eight, coordinate by coordinate, so eight dot products take
     // one pass where the processor is that wide (two passes of four elsewhere).
     static constexpr int LANES = 8;
@@ -41,6 +40,7 @@ private:
         alignas(32) float z[LANES];
     };
 
+private:
     std::vector<btVector3> points_;
     std::vector<PointBlock> blocks_;
 };

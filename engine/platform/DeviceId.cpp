@@ -46,8 +46,8 @@ Digest Sha256(std::string_view data) {
 
     for (std::size_t block = 0; block < message.size(); block += 64) {
         std::uint32_t w[64] = {};
-        for (int i = 0; i < 16; ++i) {
-            for (int j = 0; j < 4; ++j) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            for (std::size_t j = 0; j < 4; ++j) {
                 w[i] = (w[i] << 8) | static_cast<std::uint8_t>(message[block + 4 * i + j]);
             }
         }

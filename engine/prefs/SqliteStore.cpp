@@ -134,6 +134,7 @@ SqlStatus LoadRows(sqlite3* db, sqlite3_stmt* selectAll, const std::string& path
         if (std::optional<PrefValue> value = DecodeValue(selectAll, 1, 2)) {
             out.insert_or_assign(std::move(key), std::move(*value));
         } else {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): only for a damaged row.
             Log::Warning("Preferences: skipping \"" + key + "\" in " + path +
                          ": its value does not match its type");
         }

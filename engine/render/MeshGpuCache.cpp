@@ -110,7 +110,7 @@ void MeshGpuCache::BindInstances(const Entry& entry, GLuint instanceBuffer, std:
     auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (unsigned column = 0; column < 4; ++column) {
         glVertexAttribPointer(VertexLayout::MODEL + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              ByteOffset(offset + offsetof(MeshInstance, model) + column * 4 * sizeof(float)));
+                              ByteOffset(offset + offsetof(MeshInstance, model) + sizeof(float) * 4 * column));
     }
     glVertexAttribPointer(VertexLayout::INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
                           ByteOffset(offset + offsetof(MeshInstance, color)));

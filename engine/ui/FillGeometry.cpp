@@ -72,7 +72,7 @@ FillRegion Radial(int origin, float amount, bool clockwise, float margin) {
         ConvexPolygon piece;
         piece.Add(centre);
         piece.Add(rim[static_cast<std::size_t>(i)]);
-        piece.Add(rim[static_cast<std::size_t>(i + 1)]);
+        piece.Add(rim[static_cast<std::size_t>(i) + 1]);
         region.Add(piece);
     }
     return region;

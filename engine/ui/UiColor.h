@@ -15,6 +15,7 @@ constexpr Color WithAlpha(Color color, float alpha) { return {color.r, color.g, 
 // Bytes in memory order R, G, B, A (the vertex attribute reads them normalised).
 inline std::uint32_t PackRgba8(Color color) {
     auto channel = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, where adding a half rounds right.
         return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     return channel(color.r) | (channel(color.g) << 8) | (channel(color.b) << 16) | (channel(color.a) << 24);

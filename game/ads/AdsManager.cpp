@@ -114,16 +114,14 @@ void AdsManager::ShowInterstitial(ResultCallback callback, const std::string& re
     }
     values.LastLocationShowAds = reason;
     if (!showLoading || !busyOverlay) {
-        ShowInterstitial01(std::move(callback));
+        ShowInterstitial01(callback);
         return;
     }
     busyOverlay->Show("LOADING...");
-    StartCoroutine(HideLoadingThen(*this, [this, callback = std::move(callback)]() mutable {
-        ShowInterstitial01(std::move(callback));
-    }));
+    StartCoroutine(HideLoadingThen(*this, [this, callback = std::move(callback)] { ShowInterstitial01(callback); }));
 }
 
-void AdsManager::ShowInterstitial01(ResultCallback callback) {
+void AdsManager::ShowInterstitial01(const ResultCallback& callback) {
     bool removed = IsAdsRemoved();
     if (!removed && _Adapter && _Adapter->ShowInterstitial(callback)) {
         AdsLimiter::ResetLimitInter(AdsLimitType::Normal);
@@ -136,7 +134,7 @@ void AdsManager::ShowInterstitial01(ResultCallback callback) {
     ResumeGame();
 }
 
-void AdsManager::ShowRewardVideo(ResultCallback callback, const std::string& reason) {
+void AdsManager::ShowRewardVideo(const ResultCallback& callback, const std::string& reason) {
     PauseGameAtBackground();
     auto both = [this, callback](bool result) {
         Answer(callback, result);

@@ -59,7 +59,7 @@ public:
     void HideBanner();
     void ShowInterstitial(ResultCallback callback, const std::string& reason, bool showLoading = true,
                           bool showStateNoAds = false);
-    void ShowRewardVideo(ResultCallback callback, const std::string& reason);
+    void ShowRewardVideo(const ResultCallback& callback, const std::string& reason);
     bool IsInterstitialAvailabie() const;
     bool IsRewardAvailable() const;
     bool IsRewardShowing() const;
@@ -81,7 +81,7 @@ public:
     void Update() override;
 
 private:
-    void ShowInterstitial01(ResultCallback callback);
+    void ShowInterstitial01(const ResultCallback& callback);
     void StartAdsThread();
     static void InvokeOnRemoveAd();
 

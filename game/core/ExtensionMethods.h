@@ -53,13 +53,13 @@ public:
     // posMin and posMax after `delay`, with `curve` when given, else `ease`. The callback runs
     // when the maximum anchor arrives.
     static void Show(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin, engine::Vector2 posMax,
-                     std::function<void()> callback = {}, engine::EaseFunction curve = {},
+                     std::function<void()> callback = {}, const engine::EaseFunction& curve = {},
                      engine::Ease::Type ease = engine::Ease::OutCirc, float duration = 0.4f, float delay = 0.0f);
     // Puts the anchors at posMin and posMax and tweens them one slide away; the callback runs
     // when the minimum anchor arrives.
     static void Hide(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin, engine::Vector2 posMax,
                      std::function<void()> callback = {}, engine::Ease::Type ease = engine::Ease::InCirc,
-                     engine::EaseFunction curve = {}, float delay = 0.0f, float duration = 0.4f);
+                     const engine::EaseFunction& curve = {}, float delay = 0.0f, float duration = 0.4f);
     // Puts the anchors one slide away at once.
     static void HideNoAnim(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin,
                            engine::Vector2 posMax);

@@ -97,8 +97,8 @@ nlohmann::ordered_json GameData::ProfileToJson() {
     for (const Key& key : PROFILE_KEYS) {
         const std::string name(key.name);
         switch (key.kind) {
-            case Kind::Int: profile[name] = ReadInt(key); break;
             // Booleans show the stored integer, so a stray value other than 1 or 0 is visible.
+            case Kind::Int:
             case Kind::Bool: profile[name] = ReadInt(key); break;
             case Kind::Text: profile[name] = ReadText(key); break;
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ Tile AddTile(RectTransform& content, const std::string& name, float top, float x
 // Centres of `count` tiles spread evenly across `width`.
 std::vector<float> Spread(int count, float width) {
     std::vector<float> xs;
+    xs.reserve(static_cast<std::size_t>(std::max(count, 0)));
     const float step = width / static_cast<float>(count);
     for (int i = 0; i < count; ++i) xs.push_back(-width * 0.5f + step * (static_cast<float>(i) + 0.5f));
     return xs;

@@ -88,7 +88,6 @@ struct RowLook {
 constexpr RowLook PLAIN_ROW{UiStyle::PANEL, UiStyle::PANEL_LOW, UiStyle::PANEL_RIM};
 constexpr RowLook GOLD_ROW{{1.0f, 0.95f, 0.74f}, {1.0f, 0.83f, 0.46f}, {0.92f, 0.52f, 0.08f}};
 constexpr RowLook BLUE_ROW{{0.88f, 0.95f, 1.0f}, {0.64f, 0.81f, 1.0f}, {0.14f, 0.46f, 0.94f}};
-constexpr RowLook HIGHLIGHT_ROW{{1.0f, 0.97f, 0.82f}, {1.0f, 0.88f, 0.56f}, {1.0f, 0.62f, 0.06f}};
 
 // Coin stacks of the growing piles, bottom row first.
 constexpr std::array<std::array<int, 3>, 6> PILE_ROWS{{{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 2, 0}, {3, 2, 1}}};

@@ -120,7 +120,7 @@ void CoinBurst::Fly(const engine::Prefab& item, engine::Transform& parent, engin
     }
 }
 
-engine::Tween CoinBurst::CountText(engine::Text& text, int from, int to, float duration, Format format) {
+engine::Tween CoinBurst::CountText(engine::Text& text, int from, int to, float duration, const Format& format) {
     const engine::Ref<engine::Text> ref(&text);
     text.SetText(format(from));
     return engine::DoVirtualFloat(static_cast<float>(from), static_cast<float>(to), duration,

@@ -55,7 +55,7 @@ public:
     // Counts `text` from `from` to `to` over `duration` (linear, unscaled, truncated to whole
     // numbers), then shows `to` exactly. The tween is targeted at the text.
     static engine::Tween CountText(engine::Text& text, int from, int to, float duration,
-                                   Format format = Number);
+                                   const Format& format = Number);
 
     // The state machine's input shield on or off; nothing without a state machine.
     static void SetShield(bool on);

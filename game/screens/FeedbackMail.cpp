@@ -38,7 +38,7 @@ std::string_view LanguageCode(std::string_view locale) {
     return locale.substr(0, end);
 }
 
-std::string Trimmed(std::string text) {
+std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const std::size_t last = text.find_last_not_of(" \t\r\n");

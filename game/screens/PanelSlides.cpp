@@ -8,7 +8,8 @@
 namespace {
 
 // The curve when one is given, else the named ease; slides ignore the time scale.
-engine::Tween Configure(engine::Tween tween, const engine::EaseFunction& curve, engine::Ease::Type ease, float delay) {
+engine::Tween Configure(const engine::Tween& tween, const engine::EaseFunction& curve, engine::Ease::Type ease,
+                        float delay) {
     if (curve) {
         tween.SetEase(curve);
     } else {
@@ -30,7 +31,7 @@ engine::Vector2 ExtensionMethods::DirectionOffset(eDirection direction) {
 }
 
 void ExtensionMethods::Show(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin,
-                            engine::Vector2 posMax, std::function<void()> callback, engine::EaseFunction curve,
+                            engine::Vector2 posMax, std::function<void()> callback, const engine::EaseFunction& curve,
                             engine::Ease::Type ease, float duration, float delay) {
     rect.GetGameObject().SetActive(true);
     rect.GetTransform().SetLocalScale(engine::Vector3::One());
@@ -44,7 +45,7 @@ void ExtensionMethods::Show(engine::RectTransform& rect, eDirection direction, e
 
 void ExtensionMethods::Hide(engine::RectTransform& rect, eDirection direction, engine::Vector2 posMin,
                             engine::Vector2 posMax, std::function<void()> callback, engine::Ease::Type ease,
-                            engine::EaseFunction curve, float delay, float duration) {
+                            const engine::EaseFunction& curve, float delay, float duration) {
     engine::Tweens::KillTarget(rect.GetTransform());
     rect.SetAnchors(posMin, posMax);
     const engine::Vector2 away = DirectionOffset(direction);

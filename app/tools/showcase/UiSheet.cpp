@@ -120,7 +120,8 @@ void AddBars(RectTransform& root, float top) {
                         {0.82f, "clock", "0:49", &UiStyle::BLUE_BAR},
                         {1.0f, "check", "Done!", &UiStyle::GREEN_BAR}};
     for (int i = 0; i < 4; ++i) {
-        Vector2 at{110.0f + 500.0f * static_cast<float>(i % 2), top + 84.0f + 104.0f * static_cast<float>(i / 2)};
+        const int row = i / 2;
+        Vector2 at{110.0f + 500.0f * static_cast<float>(i % 2), top + 84.0f + 104.0f * static_cast<float>(row)};
         UiStyle::ProgressBar(Place(root, bars[i].label, at, {420.0f, 60.0f}), bars[i].fill, *bars[i].look, bars[i].icon,
                              bars[i].label);
     }

@@ -147,7 +147,7 @@ TEST_F(RestTest, RestingBodyAnswersGameCodeLikeAnAwakeTwin) {
         {"torque impulse", [](engine::Rigidbody& b) { b.AddTorque({0, 0.5f, 0.2f}, ForceMode::Impulse); }},
         {"torque acceleration", [](engine::Rigidbody& b) { b.AddTorque({0, 0, 20}, ForceMode::Acceleration); }},
     };
-    auto floating = [this](float x, float z) -> engine::Rigidbody& {
+    auto floating = [](float x, float z) -> engine::Rigidbody& {
         engine::Rigidbody& body = Body("body", {x, 5, z}, {1, 0.5f, 2});
         body.SetMass(2.0f);
         body.SetUseGravity(false);

@@ -54,7 +54,7 @@ TEST_F(BackgroundMusicManagerTest, WithMusicOffAtFirstStartNothingPlaysUntilSwit
     lines = log_.Lines(engine::LogLevel::Info);
     std::vector<std::string> expected{"Play music", "PlayMusic", "PlayEffectLoop", "PlayEffectLoop1",
                                       "PlayEffectLoop2", "WaitToGetComponent completed"};
-    EXPECT_TRUE(std::ranges::search(lines, expected).begin() != lines.end());
+    EXPECT_TRUE(std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end());
 }
 
 TEST_F(BackgroundMusicManagerTest, TheFirstSwitchOnPlaysTheTrackTheDecorSettingChooses) {

@@ -27,7 +27,7 @@ protected:
         rig.play.Harness().Clock().Set(TimeFromEventHelper::GetDateTimeExecuteEvent(Offer::keyEvent) + since);
     }
 
-    screenrig::ScreenRig rig{{&ScreenBuilders::AddShopAndOffers}};
+    screenrig::ScreenRig rig{&ScreenBuilders::AddShopAndOffers};
     Offer& offer = *Offer::I();
 };
 

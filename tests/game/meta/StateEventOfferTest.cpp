@@ -36,7 +36,7 @@ class StateEventOfferTest : public ::testing::Test {
 protected:
     static void SetEvent(const std::string& text) { FirebaseRemoteConfigMgr::values.eventOffer = text; }
 
-    screenrig::ScreenRig rig{{&ScreenBuilders::AddShopAndOffers}};
+    screenrig::ScreenRig rig{&ScreenBuilders::AddShopAndOffers};
     Event& popup = rig.Popup<Event>("StateEventOffer");
 };
 

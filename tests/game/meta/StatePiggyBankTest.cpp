@@ -36,7 +36,7 @@ protected:
         return engine::RectTransform::Of(bank_.moveablePanel->GetTransform().Find("Close")->GetGameObject());
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddPiggyBank}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddPiggyBank};
     StatePiggyBank& bank_;
 };
 

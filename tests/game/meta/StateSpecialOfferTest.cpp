@@ -52,7 +52,7 @@ protected:
 
     static bool HoldsNoAds() { return VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved(); }
 
-    screenrig::ScreenRig rig{{&ScreenBuilders::AddShopAndOffers}};
+    screenrig::ScreenRig rig{&ScreenBuilders::AddShopAndOffers};
     StateSpecialOffer& popup = rig.Popup<StateSpecialOffer>("StateSpecialOffer");
 };
 

@@ -74,7 +74,7 @@ protected:
         GameData::OnClaimLevelChest();
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddLevelEndPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddLevelEndPopups};
 };
 
 struct ChestCase {

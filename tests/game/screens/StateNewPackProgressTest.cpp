@@ -43,7 +43,7 @@ protected:
 
     StateNewPackProgress& Screen() { return rig_.Popup<StateNewPackProgress>("NewPackProgress"); }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddLevelEndPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddLevelEndPopups};
 };
 
 TEST_F(StateNewPackProgressTest, FillsToFullUnlocksThePackAndHandsOverToTheNewPack) {

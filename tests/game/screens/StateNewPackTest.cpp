@@ -51,7 +51,7 @@ protected:
         return *ok->GetGameObject().GetComponent<engine::Button>();
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddLevelEndPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddLevelEndPopups};
 };
 
 class StateNewPackCountTest : public StateNewPackTest, public ::testing::WithParamInterface<int> {};

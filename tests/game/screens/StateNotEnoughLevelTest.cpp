@@ -29,7 +29,7 @@ protected:
         return engine::RectTransform::Of(frame_.moveablePanel->GetTransform().Find(name)->GetGameObject());
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddChestAndBreakPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddChestAndBreakPopups};
     StateNotEnoughLevel& frame_;
     std::vector<std::string> calls_;
 };

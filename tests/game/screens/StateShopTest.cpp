@@ -88,7 +88,7 @@ protected:
     }
     static bool HoldsNoAds() { return VUzizuzezo::Ads::AdsManager::I()->IsAdsRemoved(); }
 
-    screenrig::ScreenRig rig{{&ScreenBuilders::AddShopAndOffers}};
+    screenrig::ScreenRig rig{&ScreenBuilders::AddShopAndOffers};
     StateShop& shop = rig.Popup<StateShop>("Shop");
 };
 

@@ -86,7 +86,7 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
 
-    screenrig::ScreenRig rig_{{&ScreenBuilders::AddLevelEndPopups}};
+    screenrig::ScreenRig rig_{&ScreenBuilders::AddLevelEndPopups};
     brimvale_test::AnalyticsRig analytics_;
     screenrig::FakeAdNetwork* network_ = nullptr;
 };

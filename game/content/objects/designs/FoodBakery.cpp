@@ -47,6 +47,7 @@ void Pretzel(ObjectModel& model) {
                                       {-0.4f, 0.3f, 0.0f},   {-0.28f, 0.34f, 0.0f},   {-0.16f, 0.24f, -0.03f},
                                       {-0.04f, 0.06f, -0.06f}, {0.08f, -0.12f, -0.03f}, {0.2f, -0.3f, 0.0f}};
     std::vector<Vector3> rope;
+    rope.reserve(points.size());
     for (Vector3 p : points) rope.push_back({p.x * 0.85f, p.y * 0.85f, p.z});
     rope = Smooth(rope, 3);
     m.Add(Tube(rope, {0.095f}, 12), {}, {0.74f, 0.4f, 0.14f});

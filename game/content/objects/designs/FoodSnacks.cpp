@@ -30,6 +30,7 @@ void Taco(ObjectModel& model) {
     for (float side : {-1.0f, 1.0f}) m.Add(ModelParts::Extrude(wall, 0.05f), {{0.0f, 0.0f, side * 0.16f}, {side * 12.0f, 0.0f, 0.0f}}, shell);
     std::vector<Vector3> fold = Arc({0.0f, 0.0f, 0.0f}, 0.45f, 180.0f, 360.0f, 24, true);
     std::vector<float> radii;
+    radii.reserve(fold.size());
     for (const Vector3& p : fold) radii.push_back(0.08f + 0.09f * (1.0f - std::abs(p.y) / 0.45f));
     m.Add(Tube(fold, radii, 12), {}, shell);
     for (int i = 0; i < 6; ++i) {
