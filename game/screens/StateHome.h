@@ -58,7 +58,6 @@ public:
     static constexpr float PIGGY_WIGGLE_ELASTICITY = 1.0f;
     static constexpr float PIGGY_WIGGLE_PAUSE = 2.0f;
 
-
     // Scene references. The piggy bank icon (wiggles while the bank can be broken), its button
     // and the wiggle loop.
     engine::Ref<engine::RectTransform> PiggyBank;

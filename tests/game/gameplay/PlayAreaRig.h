@@ -55,7 +55,6 @@ constexpr float CAMERA_HEIGHT = 12.0f;
 // Objects are unit cubes resting on the floor.
 constexpr float OBJECT_Y = 0.5f;
 
-
 // An ad network whose interstitial is always ready and never shows.
 class ReadyAdNetwork final : public VUzizuzezo::Ads::IAdsAdapter {
 public:
