@@ -26,25 +26,34 @@ bool ParsePair(const std::string& text, char separator, int minimum, int& a, int
            b >= minimum;
 }
 
-// "A-B" or a single "A", with 0 <= A <= B.
+std::string LevelSpan() { return "from 0 to " + std::to_string(MAX_LEVEL); }
+
+// "A-B" or a single "A" as two whole numbers; the bounds are checked apart.
 bool ParseLevelRange(const std::string& text, int& first, int& last) {
     if (text.find('-') == std::string::npos) {
-        if (!ParseNumber(text, first) || first < 0) return false;
+        if (!ParseNumber(text, first)) return false;
         last = first;
         return true;
     }
-    return ParsePair(text, '-', 0, first, last) && first <= last;
+    return ParsePair(text, '-', 0, first, last);
 }
 
 std::string ApplyOption(CommandLine& cl, const std::string& option, const std::string& value) {
     if (option == "--level") {
         int level = 0;
-        if (!ParseNumber(value, level) || level < 0) return "--level needs a level number from 0";
+        if (!ParseNumber(value, level) || level < 0 || level > MAX_LEVEL) {
+            return "--level needs a level number " + LevelSpan();
+        }
         cl.level = level;
         return {};
     }
     if (option == "--levels") {
-        if (!ParseLevelRange(value, cl.botFirstLevel, cl.botLastLevel)) return "--levels needs a range like 1-10";
+        int first = 0;
+        int last = 0;
+        if (!ParseLevelRange(value, first, last)) return "--levels needs a range like 1-10 of levels " + LevelSpan();
+        if (std::string error = LevelRangeError(first, last); !error.empty()) return "--levels: " + error;
+        cl.botFirstLevel = first;
+        cl.botLastLevel = last;
         return {};
     }
     if (option == "--data-dir") {
@@ -118,6 +127,12 @@ std::string CheckBotOptions(const CommandLine& cl) {
 
 }  // namespace
 
+std::string LevelRangeError(int first, int last) {
+    if (first < 0 || last < 0 || first > MAX_LEVEL || last > MAX_LEVEL) return "levels go " + LevelSpan();
+    if (first > last) return "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
+    return {};
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     CommandLine& cl = result.commandLine;
@@ -187,15 +202,16 @@ std::string UsageText() {
            "  --out FILE.png   write the last frame shown when the run stops\n"
            "  --seed S         seed the shared random generator (default: a new seed each\n"
            "                   launch, written to the log; bots and tools: 0)\n"
-           "  --level N        start level N (0 is the tutorial) instead of the home screen\n"
+           "  --level N        start level N (0 is the tutorial, at most " + std::to_string(MAX_LEVEL) + ") instead of the\n"
+           "                   home screen\n"
            "  --version        print the version and exit\n"
            "  --help           print this text and exit\n"
            "\n"
            "Bot:\n"
-           "  bot --levels A-B  play levels A to B headless through the touch input, like a quick\n"
-           "                    player, and print one line per level: level, triples, time_limit,\n"
-           "                    time_used, result (clear or timeup), stars, matches,\n"
-           "                    frame_ms_median and frame_ms_max\n"
+           "  bot --levels A-B  play levels A to B (0 <= A <= B <= " + std::to_string(MAX_LEVEL) + ") headless through the\n"
+           "                    touch input, like a quick player, and print one line per level:\n"
+           "                    level, triples, time_limit, time_used, result (clear or timeup),\n"
+           "                    stars, matches, frame_ms_median and frame_ms_max\n"
            "  bot --levels A-B --screens\n"
            "                    start on the home screen and play through every screen between\n"
            "                    the levels as a player would; also print screen=NAME each time a\n"

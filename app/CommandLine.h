@@ -8,6 +8,10 @@
 
 namespace brimvale {
 
+// The highest level the command line accepts: far past the game's own levels, yet far enough
+// below the integer limit that counting on from it cannot overflow.
+constexpr int MAX_LEVEL = 100000;
+
 struct CommandLine {
     bool showVersion = false;
     bool showHelp = false;
@@ -51,6 +55,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// Empty when `first` to `last` is a range of levels the bot can play: 0 <= first <= last <=
+// MAX_LEVEL; otherwise what is wrong with it.
+std::string LevelRangeError(int first, int last);
 
 // The usage text printed by --help.
 std::string UsageText();

@@ -1,6 +1,7 @@
 #include "app/bot/BotRun.h"
 
 #include <ostream>
+#include <string>
 
 #include "app/EngineSetup.h"
 #include "app/LaunchSeed.h"
@@ -16,6 +17,11 @@
 namespace brimvale {
 
 int RunBot(const CommandLine& commandLine, std::ostream& out) {
+    // The range bounds the level loop below, which must not count past the integer limit.
+    if (std::string error = LevelRangeError(commandLine.botFirstLevel, commandLine.botLastLevel); !error.empty()) {
+        engine::Log::Error("Bot: " + error);
+        return BOT_USAGE_EXIT_CODE;
+    }
     CommandLine headless = commandLine;
     headless.headless = true;
     headless.offscreen = false;

@@ -11,8 +11,12 @@ namespace brimvale {
 // The exit code of a run stopped by SIGINT or SIGTERM, as a shell reports an interrupt.
 constexpr int BOT_STOPPED_EXIT_CODE = 130;
 
-// Returns 0 once every level was played (with --screens: 1 when the tour got stuck), or
-// BOT_STOPPED_EXIT_CODE when a signal asked it to stop (the level under way is not reported).
+// The exit code of a level range the bot cannot play, as of any command line error.
+constexpr int BOT_USAGE_EXIT_CODE = 2;
+
+// Returns 0 once every level was played (with --screens: 1 when the tour got stuck),
+// BOT_STOPPED_EXIT_CODE when a signal asked it to stop (the level under way is not reported), or
+// BOT_USAGE_EXIT_CODE, playing nothing, when the range is not one LevelRangeError accepts.
 int RunBot(const CommandLine& commandLine, std::ostream& out);
 
 }  // namespace brimvale

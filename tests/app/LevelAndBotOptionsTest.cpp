@@ -59,4 +59,34 @@ TEST(LevelAndBotOptionsTest, MisusedOptionsAreRefused) {
     }
 }
 
+// Levels far past the game's own would overflow where the level is counted on, so the command
+// line stops at a maximum; ranges are checked against it at both ends.
+TEST(LevelAndBotOptionsTest, LevelsPastTheMaximumAreRefused) {
+    struct Case {
+        Args args;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"--level", "100000"}, true},
+        {{"--level", "100001"}, false},
+        {{"--level", "2147483647"}, false},
+        {{"--level", "99999999999"}, false},
+        {{"bot", "--levels", "99990-100000"}, true},
+        {{"bot", "--levels", "100000"}, true},
+        {{"bot", "--levels", "0-2147483647"}, false},
+        {{"bot", "--levels", "2147483647"}, false},
+        {{"bot", "--levels", "0-100001"}, false},
+        {{"bot", "--levels", "100001-100002"}, false},
+        {{"bot", "--levels", "2147483647-2147483647"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ParseCommandLine(c.args).error;
+        if (c.accepted) {
+            EXPECT_EQ(error, "") << c.args.back();
+        } else {
+            EXPECT_NE(error.find("100000"), std::string::npos) << c.args.back() << ": " << error;
+        }
+    }
+}
+
 }  // namespace

@@ -52,6 +52,26 @@ TEST(BotRunTest, TheScreenTourGoesFromTheHomeScreenThroughTheLevelsAndTheirPopup
     EXPECT_EQ(text.find("result=timeup"), std::string::npos) << text;
 }
 
+TEST(BotRunTest, ARangeTheParserWouldRefuseIsNotPlayed) {
+    test::TempDirectory data;
+    test::LogCapture log;
+    struct Range {
+        int first;
+        int last;
+    };
+    for (Range range : {Range{5, 2}, Range{-1, 0}, Range{0, brimvale::MAX_LEVEL + 1}, Range{2147483647, 2147483647}}) {
+        brimvale::CommandLine commandLine;
+        commandLine.bot = true;
+        commandLine.dataDir = data.WithSlash();
+        commandLine.botFirstLevel = range.first;
+        commandLine.botLastLevel = range.last;
+        std::ostringstream out;
+        EXPECT_EQ(brimvale::RunBot(commandLine, out), brimvale::BOT_USAGE_EXIT_CODE) << range.first << "-" << range.last;
+        EXPECT_EQ(out.str(), "") << range.first << "-" << range.last;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+}
+
 TEST(BotRunTest, ATerminationSignalStopsBothKindsOfRunWithoutReportingTheLevelUnderWay) {
     test::TempDirectory data;
     test::LogCapture log;
