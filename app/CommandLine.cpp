@@ -62,7 +62,10 @@ std::string ApplyOption(CommandLine& cl, const std::string& option, const std::s
         return {};
     }
     if (option == "--frames") {
-        if (!ParseNumber(value, cl.frames) || cl.frames < 0) return "--frames needs a whole number of frames";
+        // Leaving --frames out runs until quit; "stop after 0 frames" would do the same unasked.
+        if (!ParseNumber(value, cl.frames) || cl.frames < 1) {
+            return "--frames needs a whole number of frames from 1 (leave it out to run until quit)";
+        }
         return {};
     }
     if (option == "--seed") {
@@ -125,6 +128,14 @@ std::string CheckBotOptions(const CommandLine& cl) {
     return {};
 }
 
+// A game run writes its last frame only when it renders one.
+std::string CheckOutputOptions(const CommandLine& cl) {
+    if (!cl.tool.empty() || cl.out.empty()) return {};
+    if (cl.bot) return "--out is not an option of bot, which renders nothing";
+    if (cl.headless) return "--out needs a rendered frame, and --headless renders none (try --offscreen)";
+    return {};
+}
+
 }  // namespace
 
 std::string LevelRangeError(int first, int last) {
@@ -183,6 +194,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return result;
     }
     result.error = CheckBotOptions(cl);
+    if (result.error.empty()) result.error = CheckOutputOptions(cl);
     return result;
 }
 
@@ -198,8 +210,8 @@ std::string UsageText() {
            "  --safe-area T,B  simulate notch insets of T and B pixels at the top and bottom\n"
            "  --offscreen      render without a display\n"
            "  --headless       run without a window or rendering\n"
-           "  --frames N       stop after N frames\n"
-           "  --out FILE.png   write the last frame shown when the run stops\n"
+           "  --frames N       stop after N frames (N from 1; default: run until quit)\n"
+           "  --out FILE.png   write the last frame shown when the run stops (not with --headless)\n"
            "  --seed S         seed the shared random generator (default: a new seed each\n"
            "                   launch, written to the log; bots and tools: 0)\n"
            "  --level N        start level N (0 is the tutorial, at most " + std::to_string(MAX_LEVEL) + ") instead of the\n"

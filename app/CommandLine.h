@@ -32,7 +32,7 @@ struct CommandLine {
     int safeAreaBottom = 0;
     // Output file of the tools that write one.
     std::string out;
-    // Stop after this many frames (0: run until quit).
+    // Stop after this many frames (0, left when --frames is not given: run until quit).
     std::int64_t frames = 0;
     std::optional<std::uint32_t> seed;
     // `--level N`: start level N (0-based, 0 is the tutorial) at once instead of the home screen.

@@ -47,4 +47,31 @@ TEST(CommandLineParseTest, BadValuesAreRefused) {
     }
 }
 
+// Combinations that would run and then quietly not do what they say.
+TEST(CommandLineParseTest, OptionsThatWouldDoNothingAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        // A headless run draws nothing, so there is no frame to write.
+        {{"--headless", "--out", "last.png", "--frames", "5"}, "--out"},
+        {{"bot", "--levels", "1-2", "--out", "last.png"}, "--out"},
+        // "Stop after 0 frames" would run until quit.
+        {{"--headless", "--frames", "0"}, "--frames"},
+        {{"--offscreen", "--frames=0", "--out", "last.png"}, "--frames"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ParseCommandLine(c.args).error;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.args[0] << " " << c.args[1] << ": " << error;
+    }
+    for (const std::vector<std::string>& fine : std::vector<std::vector<std::string>>{
+             {"--offscreen", "--frames", "5", "--out", "last.png"},
+             {"--out", "last.png"},
+             {"tool", "uisample", "--out", "a.png"},
+             {"--headless", "--frames", "1"}}) {
+        EXPECT_EQ(ParseCommandLine(fine).error, "") << fine[0];
+    }
+}
+
 }  // namespace
