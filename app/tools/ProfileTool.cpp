@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/tools/ToolJson.h"
 #include "game/data/GameData.h"
 
 namespace brimvale {
@@ -13,7 +14,7 @@ int RunProfileTool(const std::vector<std::string>& args, std::ostream& out, std:
         err << "usage: brimvale tool profile [--data-dir DIR]\n";
         return 2;
     }
-    out << GameData::ProfileToJson().dump(2) << '\n';
+    out << ToolJsonText(GameData::ProfileToJson()) << '\n';
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/tools/ToolJson.h"
 #include "game/data/SaveGameManager.h"
 
 namespace brimvale {
@@ -49,7 +50,7 @@ int RunSavefileTool(const std::vector<std::string>& args, std::ostream& out, std
         report[name] = Describe(SaveGameManager::CurrentPath(name));
         report[std::string(SaveGameManager::BACKUP_PREFIX) + name] = Describe(SaveGameManager::BackupPath(name));
     }
-    out << report.dump(2) << '\n';
+    out << ToolJsonText(report) << '\n';
     return 0;
 }
 

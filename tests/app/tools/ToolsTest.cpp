@@ -57,6 +57,28 @@ TEST_F(ToolsTest, ProfileShowsDefaultsThenStoredValues) {
     EXPECT_EQ(stored["gameData"], "{\"remainTime\":3}");
 }
 
+TEST_F(ToolsTest, ProfilePrintsTextThatIsNotUtf8) {
+    ASSERT_EQ(Run({"tool", "prefs", "set", "gameData", "{\"a\":\"\xff\xfe\"}"}).code, 0);
+    RunResult printed = Run({"tool", "profile"});
+    EXPECT_EQ(printed.code, 0);
+    nlohmann::json profile = nlohmann::json::parse(printed.out, nullptr, false);
+    ASSERT_FALSE(profile.is_discarded()) << printed.out;
+    // Each stray byte shows as the replacement character.
+    EXPECT_EQ(profile["gameData"], "{\"a\":\"\xef\xbf\xbd\xef\xbf\xbd\"}");
+    EXPECT_EQ(profile["level"], 0) << "the rest of the profile prints too";
+}
+
+TEST(ToolsPathTest, SavefilePrintsADataDirectoryNamedInAnotherEncoding) {
+    test::TempDirectory parent;
+    const std::string latin1 = parent.File("caf\xe9");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(brimvale::RunBrimvale({"tool", "savefile", "--data-dir", latin1}, out, err), 0);
+    nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_FALSE(report.is_discarded()) << out.str();
+    EXPECT_EQ(report["umjsqjzqoanppxombbnweitsgxw"]["path"], parent.File("caf\xef\xbf\xbd/umjsqjzqoanppxombbnweitsgxw"));
+}
+
 TEST_F(ToolsTest, PrefsListGetSetDelete) {
     ASSERT_EQ(Run({"tool", "prefs", "set", "diamond", "250"}).code, 0);
     ASSERT_EQ(Run({"tool", "prefs", "set", "note", "hello world"}).code, 0);
