@@ -7,8 +7,16 @@
 #include "game/core/Utility.h"
 
 namespace brimvale {
+namespace {
 
-EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed) {
+std::string DeviceIdFor(const std::string& dataDirectory, DataAccess access) {
+    if (access == DataAccess::READ_ONLY && !dataDirectory.empty()) return engine::DeviceId::Read(dataDirectory).id;
+    return engine::DeviceId::LoadOrCreate(dataDirectory);
+}
+
+}  // namespace
+
+EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed, DataAccess access) {
     EngineSetup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(commandLine.dataDir);
     bool keepsFiles = !setup.dataDirectory.empty();
@@ -17,7 +25,7 @@ EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::ui
     // Without a data directory the run keeps its preferences in memory only.
     if (keepsFiles) config.prefs = engine::SqliteStore::Open(setup.dataDirectory + "prefs.sqlite3");
     config.dataDirectory = setup.dataDirectory;
-    config.deviceId = engine::DeviceId::LoadOrCreate(setup.dataDirectory);
+    config.deviceId = DeviceIdFor(setup.dataDirectory, access);
     config.randomSeed = seed;
     setup.seed = seed;
     setup.engine = std::make_unique<engine::Engine>(std::move(config));

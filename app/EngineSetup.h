@@ -11,6 +11,14 @@
 
 namespace brimvale {
 
+// How a run uses the data directory.
+enum class DataAccess {
+    // Reads only: never makes or replaces the device id, which the save files are scrambled with.
+    READ_ONLY,
+    // The game, the bot and the tools that write.
+    EXCLUSIVE,
+};
+
 struct EngineSetup {
     std::string dataDirectory;
     // The seed the shared random generator started from.
@@ -19,7 +27,8 @@ struct EngineSetup {
 };
 
 // `logToFile` is off for the tools, which print to the terminal only. `seed` comes from
-// GameSeed or RepeatableSeed (LaunchSeed.h).
-EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed);
+// GameSeed or RepeatableSeed (LaunchSeed.h). A READ_ONLY run gets the stored device id when it
+// is well formed, otherwise none.
+EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed, DataAccess access);
 
 }  // namespace brimvale

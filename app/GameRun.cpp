@@ -21,7 +21,7 @@ namespace brimvale {
 int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
     if (commandLine.bot) return RunBot(commandLine, std::cout);
     auto launch = std::chrono::steady_clock::now();
-    EngineSetup setup = CreateEngine(commandLine, true, GameSeed(commandLine, clock));
+    EngineSetup setup = CreateEngine(commandLine, true, GameSeed(commandLine, clock), DataAccess::EXCLUSIVE);
     engine::Engine& engine = *setup.engine;
     engine::Log::Info("Brimvale starting; data in " + setup.dataDirectory);
     LogLaunchSeed(setup.seed);

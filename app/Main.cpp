@@ -21,10 +21,15 @@ namespace {
 
 constexpr const char* VERSION = BRIMVALE_VERSION;
 
+// Only the tools that write need the data directory to themselves; the others run beside the game.
+DataAccess ToolAccess(const CommandLine& cl) {
+    return cl.tool == "prefs" && PrefsToolWrites(cl.toolArgs) ? DataAccess::EXCLUSIVE : DataAccess::READ_ONLY;
+}
+
 int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     // Its own engine with a profile in memory.
     if (cl.tool == "screens") return ScreensTool::Run(cl, out, err);
-    EngineSetup setup = CreateEngine(cl, false, RepeatableSeed(cl));
+    EngineSetup setup = CreateEngine(cl, false, RepeatableSeed(cl), ToolAccess(cl));
     if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);

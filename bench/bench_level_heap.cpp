@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     brimvale::CommandLine commandLine;
     commandLine.headless = true;
     // A fixed seed, so every measurement drops the same heap.
-    brimvale::EngineSetup setup = brimvale::CreateEngine(commandLine, false, brimvale::REPEATABLE_SEED);
+    brimvale::EngineSetup setup = brimvale::CreateEngine(commandLine, false, brimvale::REPEATABLE_SEED, brimvale::DataAccess::EXCLUSIVE);
     engine::Engine& engine = *setup.engine;
     brimvale::InstallRunContent(engine, commandLine);
     const int level = options.level > 0 ? options.level : LargestLevel();

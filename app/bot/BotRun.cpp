@@ -25,7 +25,7 @@ int RunBot(const CommandLine& commandLine, std::ostream& out) {
     CommandLine headless = commandLine;
     headless.headless = true;
     headless.offscreen = false;
-    EngineSetup setup = CreateEngine(headless, true, RepeatableSeed(headless));
+    EngineSetup setup = CreateEngine(headless, true, RepeatableSeed(headless), DataAccess::EXCLUSIVE);
     engine::Engine& engine = *setup.engine;
     LogLaunchSeed(setup.seed);
     InstallRunContent(engine, headless);

@@ -74,4 +74,8 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     return 2;
 }
 
+bool PrefsToolWrites(const std::vector<std::string>& args) {
+    return !args.empty() && (args[0] == "set" || args[0] == "delete");
+}
+
 }  // namespace brimvale

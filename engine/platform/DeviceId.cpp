@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -151,6 +152,18 @@ bool WriteAtomically(const std::string& directory, const std::string& path, cons
     return true;
 }
 
+// Moves a malformed id out of the way of its replacement: it may be a damaged copy of the id the
+// save files were scrambled with, worth keeping for a repair by hand.
+void KeepMalformed(const std::string& directory, const std::string& path) {
+    const std::string kept = directory + MALFORMED_FILE_NAME;
+    if (::rename(path.c_str(), kept.c_str()) != 0) {
+        Log::Warning("Device id: " + path + " is malformed and cannot be moved aside (" + ErrnoMessage() +
+                     "); replacing it with a new id");
+        return;
+    }
+    Log::Warning("Device id: " + path + " is malformed; moved it to " + kept + " and made a new id");
+}
+
 // The id for a run that keeps no files.
 std::string RunOnlyId() {
     std::string machineId;
@@ -177,20 +190,40 @@ std::string FromMachineId(std::string_view machineId) {
     return Hex(digest.data(), ID_BYTES);
 }
 
+Stored Read(const std::string& dataDirectory) {
+    Stored stored;
+    if (dataDirectory.empty()) return stored;
+    stored.path = dataDirectory + FILE_NAME;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(stored.path, ec);
+    if (!exists && !ec) return stored;
+    std::string content;
+    // Something else in its place (a directory) is left for the player to sort out.
+    if (ec || !std::filesystem::is_regular_file(stored.path, ec) || !ReadFile(stored.path, content)) {
+        stored.state = Stored::State::UNREADABLE;
+        return stored;
+    }
+    const std::string_view id = Trimmed(content);
+    if (!IsWellFormed(id)) {
+        stored.state = Stored::State::MALFORMED;
+        return stored;
+    }
+    stored.state = Stored::State::WELL_FORMED;
+    stored.id = id;
+    return stored;
+}
+
 std::string LoadOrCreate(const std::string& dataDirectory) {
     if (dataDirectory.empty()) return RunOnlyId();
-    const std::string path = dataDirectory + "device-id";
-    std::error_code ec;
-    bool exists = std::filesystem::exists(path, ec);
-    if (exists || ec) {
-        std::string content;
-        if (ec || !ReadFile(path, content)) {
+    const Stored stored = Read(dataDirectory);
+    const std::string& path = stored.path;
+    switch (stored.state) {
+        case Stored::State::WELL_FORMED: return stored.id;
+        case Stored::State::UNREADABLE:
             Log::Error("Device id: cannot read " + path + "; using an id for this run only");
             return RandomId();
-        }
-        std::string_view id = Trimmed(content);
-        if (IsWellFormed(id)) return std::string(id);
-        Log::Warning("Device id: " + path + " is malformed; replacing it with a new id");
+        case Stored::State::MALFORMED: KeepMalformed(dataDirectory, path); break;
+        case Stored::State::MISSING: break;
     }
     std::string id = RandomId();
     std::string error;

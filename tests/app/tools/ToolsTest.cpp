@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,12 +112,33 @@ public:
     void SetDataChanged(bool) override {}
 };
 
+// Only the game makes or replaces the device id: the save files are scrambled with it.
+TEST_F(ToolsTest, ReadingToolsLeaveTheDeviceIdAlone) {
+    for (const std::vector<std::string>& tool : std::vector<std::vector<std::string>>{
+             {"tool", "profile"}, {"tool", "savefile"}, {"tool", "prefs", "list"}, {"tool", "level", "3"}}) {
+        EXPECT_EQ(Run(tool).code, 0) << tool[1];
+        EXPECT_FALSE(std::filesystem::exists(dir_.File("device-id"))) << tool[1] << " made one";
+    }
+    nlohmann::json missing = nlohmann::json::parse(Run({"tool", "savefile"}).out);
+    EXPECT_EQ(missing["device-id"]["state"], "missing");
+
+    const std::string malformed = "not a device id\n";
+    std::ofstream(dir_.File("device-id")) << malformed;
+    for (const std::vector<std::string>& tool : std::vector<std::vector<std::string>>{
+             {"tool", "savefile"}, {"tool", "profile"}, {"tool", "prefs", "get", "level"}}) {
+        Run(tool);
+        std::ifstream idFile(dir_.File("device-id"));
+        std::string kept((std::istreambuf_iterator<char>(idFile)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, malformed) << tool[1] << " replaced it";
+    }
+    nlohmann::json report = nlohmann::json::parse(Run({"tool", "savefile"}).out);
+    EXPECT_EQ(report["device-id"]["state"], "malformed");
+    EXPECT_EQ(report["device-id"]["path"], dir_.File("device-id"));
+}
+
 TEST_F(ToolsTest, SavefileDecodesWhatTheGameWrote) {
-    // The first run gives the data directory its device identifier.
-    ASSERT_EQ(Run({"tool", "profile"}).code, 0);
-    std::ifstream idFile(dir_.File("device-id"));
-    std::string deviceId;
-    idFile >> deviceId;
+    const std::string deviceId = "0123456789abcdef0123456789abcdef";
+    std::ofstream(dir_.File("device-id")) << deviceId << '\n';
     {
         engine::HarnessOptions options;
         options.dataDirectory = dir_.WithSlash();
@@ -132,6 +154,7 @@ TEST_F(ToolsTest, SavefileDecodesWhatTheGameWrote) {
         manager.UnregisterAll();
     }
     nlohmann::json report = nlohmann::json::parse(Run({"tool", "savefile"}).out);
+    EXPECT_EQ(report["device-id"]["state"], "well formed");
     nlohmann::json expected = {{"_keys", {"ads"}}, {"_values", {"{\"count\":3}"}}};
     EXPECT_EQ(report["umjsqjzqoanppxombbnweitsgxw"]["container"], expected);
     EXPECT_EQ(report["_umjsqjzqoanppxombbnweitsgxw"]["container"], expected) << "the backup of the first save";

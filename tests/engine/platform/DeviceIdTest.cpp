@@ -48,7 +48,7 @@ TEST_F(DeviceIdTest, ExistingIdIsRead) {
     EXPECT_TRUE(log_.Lines(LogLevel::Warning).empty());
 }
 
-TEST_F(DeviceIdTest, MalformedIdIsReplaced) {
+TEST_F(DeviceIdTest, MalformedIdIsReplacedAndKeptAside) {
     for (const char* malformed : {"", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef",
                                   "0123456789abcdef0123456789abcdef0", "0123456789abcdeg0123456789abcdef"}) {
         std::ofstream(idPath_, std::ios::trunc) << malformed;
@@ -56,9 +56,43 @@ TEST_F(DeviceIdTest, MalformedIdIsReplaced) {
         EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
         EXPECT_NE(id, malformed);
         EXPECT_EQ(ReadFile(idPath_), id);
+        EXPECT_EQ(ReadFile(directory_.File("device-id.malformed")), malformed);
         EXPECT_EQ(DeviceId::LoadOrCreate(directory_.WithSlash()), id);
     }
     EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 5u);
+}
+
+TEST_F(DeviceIdTest, ReadingChangesNothing) {
+    struct Case {
+        const char* content;  // null: no file
+        DeviceId::Stored::State state;
+        const char* id;
+    };
+    using State = DeviceId::Stored::State;
+    const Case cases[] = {
+        {nullptr, State::MISSING, ""},
+        {"not an id\n", State::MALFORMED, ""},
+        {"", State::MALFORMED, ""},
+        {" 0123456789abcdef0123456789abcdef\n", State::WELL_FORMED, "0123456789abcdef0123456789abcdef"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(idPath_);
+        if (c.content) std::ofstream(idPath_) << c.content;
+        const DeviceId::Stored stored = DeviceId::Read(directory_.WithSlash());
+        EXPECT_EQ(stored.state, c.state) << (c.content ? c.content : "no file");
+        EXPECT_EQ(stored.id, c.id);
+        EXPECT_EQ(stored.path, idPath_);
+        EXPECT_EQ(std::filesystem::exists(idPath_), c.content != nullptr) << "made or removed";
+        if (c.content) {
+            EXPECT_EQ(ReadFile(idPath_), c.content) << "rewritten";
+        }
+    }
+    std::filesystem::remove(idPath_);
+    std::filesystem::create_directory(idPath_);
+    EXPECT_EQ(DeviceId::Read(directory_.WithSlash()).state, State::UNREADABLE) << "a directory in its place";
+    EXPECT_EQ(DeviceId::Read("").state, State::MISSING) << "a run that keeps no files";
+    EXPECT_TRUE(log_.Lines(LogLevel::Warning).empty());
+    EXPECT_TRUE(log_.Lines(LogLevel::Error).empty());
 }
 
 TEST_F(DeviceIdTest, WithoutADirectoryTheIdIsWellFormedAndStable) {
