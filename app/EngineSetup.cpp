@@ -14,11 +14,25 @@ std::string DeviceIdFor(const std::string& dataDirectory, DataAccess access) {
     return engine::DeviceId::LoadOrCreate(dataDirectory);
 }
 
+// False, with the reason logged, when another run holds the data directory.
+bool LockFor(EngineSetup& setup, DataAccess access) {
+    if (access != DataAccess::EXCLUSIVE || setup.dataDirectory.empty()) return true;
+    setup.lock = engine::DataDirectoryLock::Acquire(setup.dataDirectory);
+    if (setup.lock.GetState() != engine::DataDirectoryLock::State::BUSY) return true;
+    const long holder = setup.lock.HolderProcessId();
+    const std::string process = holder > 0 ? " (process " + std::to_string(holder) + ")" : "";
+    engine::Log::Error("Brimvale is already running on " + setup.dataDirectory + process +
+                       "; only one run at a time may use a data directory");
+    return false;
+}
+
 }  // namespace
 
 EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed, DataAccess access) {
     EngineSetup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(commandLine.dataDir);
+    // Before anything in the directory is opened, the log file included.
+    if (!LockFor(setup, access)) return setup;
     bool keepsFiles = !setup.dataDirectory.empty();
     if (logToFile && keepsFiles) engine::Log::SetFile(engine::DataDirectory::LogFilePath(setup.dataDirectory));
     engine::EngineConfig config;

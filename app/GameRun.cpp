@@ -22,6 +22,7 @@ int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
     if (commandLine.bot) return RunBot(commandLine, std::cout);
     auto launch = std::chrono::steady_clock::now();
     EngineSetup setup = CreateEngine(commandLine, true, GameSeed(commandLine, clock), DataAccess::EXCLUSIVE);
+    if (!setup.engine) return DATA_DIRECTORY_IN_USE_EXIT_CODE;
     engine::Engine& engine = *setup.engine;
     engine::Log::Info("Brimvale starting; data in " + setup.dataDirectory);
     LogLaunchSeed(setup.seed);

@@ -30,6 +30,7 @@ int RunTool(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     // Its own engine with a profile in memory.
     if (cl.tool == "screens") return ScreensTool::Run(cl, out, err);
     EngineSetup setup = CreateEngine(cl, false, RepeatableSeed(cl), ToolAccess(cl));
+    if (!setup.engine) return DATA_DIRECTORY_IN_USE_EXIT_CODE;
     if (cl.tool == "profile") return RunProfileTool(cl.toolArgs, out, err);
     if (cl.tool == "prefs") return RunPrefsTool(cl.toolArgs, out, err);
     if (cl.tool == "savefile") return RunSavefileTool(cl.toolArgs, out, err);

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     brimvale::CommandLine commandLine;
     commandLine.headless = true;
     // A fixed seed, so every measurement drops the same heap.
-    brimvale::EngineSetup setup = brimvale::CreateEngine(commandLine, false, brimvale::REPEATABLE_SEED, brimvale::DataAccess::EXCLUSIVE);
+    brimvale::EngineSetup setup =
+        brimvale::CreateEngine(commandLine, false, brimvale::REPEATABLE_SEED, brimvale::DataAccess::EXCLUSIVE);
+    if (!setup.engine) return brimvale::DATA_DIRECTORY_IN_USE_EXIT_CODE;
     engine::Engine& engine = *setup.engine;
     brimvale::InstallRunContent(engine, commandLine);
     const int level = options.level > 0 ? options.level : LargestLevel();

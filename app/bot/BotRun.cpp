@@ -26,6 +26,7 @@ int RunBot(const CommandLine& commandLine, std::ostream& out) {
     headless.headless = true;
     headless.offscreen = false;
     EngineSetup setup = CreateEngine(headless, true, RepeatableSeed(headless), DataAccess::EXCLUSIVE);
+    if (!setup.engine) return DATA_DIRECTORY_IN_USE_EXIT_CODE;
     engine::Engine& engine = *setup.engine;
     LogLaunchSeed(setup.seed);
     InstallRunContent(engine, headless);
