@@ -140,7 +140,7 @@ std::string CheckOutputOptions(const CommandLine& cl) {
 
 std::string LevelRangeError(int first, int last) {
     if (first < 0 || last < 0 || first > MAX_LEVEL || last > MAX_LEVEL) return "levels go " + LevelSpan();
-    if (first > last) return "the range " + std::to_string(first) + "-" + std::to_string(last) + " ends before it starts";
+    if (first > last) return "the first level " + std::to_string(first) + " is past the last";
     return {};
 }
 
@@ -204,7 +204,8 @@ std::string UsageText() {
            "       brimvale tool NAME [options] [args]\n"
            "\n"
            "Options:\n"
-           "  --data-dir DIR   keep preferences, save files and logs in DIR\n"
+           "  --data-dir DIR   keep preferences, save files and logs in DIR; one game or bot\n"
+           "                   at a time may use a data directory\n"
            "  --window WxH     window size in pixels (default 540x960)\n"
            "  --fullscreen     fill the screen\n"
            "  --safe-area T,B  simulate notch insets of T and B pixels at the top and bottom\n"
@@ -214,16 +215,18 @@ std::string UsageText() {
            "  --out FILE.png   write the last frame shown when the run stops (not with --headless)\n"
            "  --seed S         seed the shared random generator (default: a new seed each\n"
            "                   launch, written to the log; bots and tools: 0)\n"
-           "  --level N        start level N (0 is the tutorial, at most " + std::to_string(MAX_LEVEL) + ") instead of the\n"
-           "                   home screen\n"
+           "  --level N        start level N (0 is the tutorial) instead of the home screen;\n"
+           "                   levels go " +
+           LevelSpan() +
+           "\n"
            "  --version        print the version and exit\n"
            "  --help           print this text and exit\n"
            "\n"
            "Bot:\n"
-           "  bot --levels A-B  play levels A to B (0 <= A <= B <= " + std::to_string(MAX_LEVEL) + ") headless through the\n"
-           "                    touch input, like a quick player, and print one line per level:\n"
-           "                    level, triples, time_limit, time_used, result (clear or timeup),\n"
-           "                    stars, matches, frame_ms_median and frame_ms_max\n"
+           "  bot --levels A-B  play levels A to B (A <= B) headless through the touch input,\n"
+           "                    like a quick player, and print one line per level: level,\n"
+           "                    triples, time_limit, time_used, result (clear or timeup), stars,\n"
+           "                    matches, frame_ms_median and frame_ms_max\n"
            "  bot --levels A-B --screens\n"
            "                    start on the home screen and play through every screen between\n"
            "                    the levels as a player would; also print screen=NAME each time a\n"

@@ -65,11 +65,11 @@ TEST(CommandLineParseTest, OptionsThatWouldDoNothingAreRefused) {
         const std::string error = ParseCommandLine(c.args).error;
         EXPECT_NE(error.find(c.named), std::string::npos) << c.args[0] << " " << c.args[1] << ": " << error;
     }
-    for (const std::vector<std::string>& fine : std::vector<std::vector<std::string>>{
-             {"--offscreen", "--frames", "5", "--out", "last.png"},
-             {"--out", "last.png"},
-             {"tool", "uisample", "--out", "a.png"},
-             {"--headless", "--frames", "1"}}) {
+    for (const std::vector<std::string>& fine :
+         std::vector<std::vector<std::string>>{{"--offscreen", "--frames", "5", "--out", "last.png"},
+                                               {"--out", "last.png"},
+                                               {"tool", "uisample", "--out", "a.png"},
+                                               {"--headless", "--frames", "1"}}) {
         EXPECT_EQ(ParseCommandLine(fine).error, "") << fine[0];
     }
 }

@@ -67,8 +67,11 @@ TEST_F(OneInstancePerDataDirectoryTest, ToolsThatOnlyReadRunBesideTheGame) {
     ASSERT_EQ(Run({"tool", "prefs", "set", "diamond", "138"}).code, 0);
     engine::DataDirectoryLock running = HoldAsTheGameDoes();
     ASSERT_EQ(running.GetState(), engine::DataDirectoryLock::State::HELD);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"tool", "profile"}, {"tool", "savefile"}, {"tool", "prefs", "list"}, {"tool", "prefs", "get", "diamond"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"tool", "profile"},
+                                               {"tool", "savefile"},
+                                               {"tool", "prefs", "list"},
+                                               {"tool", "prefs", "get", "diamond"}}) {
         EXPECT_EQ(Run(args).code, 0) << args[1];
     }
     EXPECT_FALSE(SaidAlreadyRunning());

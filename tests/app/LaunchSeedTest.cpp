@@ -48,7 +48,8 @@ TEST(LaunchSeedTest, TheGameTakesItsSeedFromTheClockUnlessOneIsGiven) {
 
 TEST(LaunchSeedTest, TheEngineDrawsFromTheSeedItWasGiven) {
     for (std::uint32_t seed : {0u, 7u, 123456789u}) {
-        brimvale::EngineSetup setup = brimvale::CreateEngine(CommandLine{}, false, seed, brimvale::DataAccess::READ_ONLY);
+        brimvale::EngineSetup setup =
+            brimvale::CreateEngine(CommandLine{}, false, seed, brimvale::DataAccess::READ_ONLY);
         EXPECT_EQ(setup.seed, seed);
         engine::Random expected(seed);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(setup.engine->Rng().NextUInt(), expected.NextUInt()) << seed;

@@ -66,7 +66,8 @@ TEST(BotRunTest, ARangeTheParserWouldRefuseIsNotPlayed) {
         commandLine.botFirstLevel = range.first;
         commandLine.botLastLevel = range.last;
         std::ostringstream out;
-        EXPECT_EQ(brimvale::RunBot(commandLine, out), brimvale::BOT_USAGE_EXIT_CODE) << range.first << "-" << range.last;
+        EXPECT_EQ(brimvale::RunBot(commandLine, out), brimvale::BOT_USAGE_EXIT_CODE)
+            << range.first << "-" << range.last;
         EXPECT_EQ(out.str(), "") << range.first << "-" << range.last;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);

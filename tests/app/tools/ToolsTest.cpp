@@ -77,7 +77,8 @@ TEST(ToolsPathTest, SavefilePrintsADataDirectoryNamedInAnotherEncoding) {
     EXPECT_EQ(brimvale::RunBrimvale({"tool", "savefile", "--data-dir", latin1}, out, err), 0);
     nlohmann::json report = nlohmann::json::parse(out.str(), nullptr, false);
     ASSERT_FALSE(report.is_discarded()) << out.str();
-    EXPECT_EQ(report["umjsqjzqoanppxombbnweitsgxw"]["path"], parent.File("caf\xef\xbf\xbd/umjsqjzqoanppxombbnweitsgxw"));
+    EXPECT_EQ(report["umjsqjzqoanppxombbnweitsgxw"]["path"],
+              parent.File("caf\xef\xbf\xbd/umjsqjzqoanppxombbnweitsgxw"));
 }
 
 TEST_F(ToolsTest, PrefsListGetSetDelete) {
