@@ -1,5 +1,6 @@
-// Builds the engine of a run over the data directory: the preference database, the device
-// identifier, the log file, the wall clock and the seed of the shared random generator.
+// Builds the engine of a run over the data directory: the directory's lock, the preference
+// database, the device identifier, the log file, the wall clock and the seed of the shared
+// random generator.
 #pragma once
 
 #include <cstdint>
