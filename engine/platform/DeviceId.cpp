@@ -1,24 +1,21 @@
 #include "engine/platform/DeviceId.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine::DeviceId {
 namespace {
 
 constexpr std::size_t ID_BYTES = 16;
 constexpr const char* MACHINE_ID_PATH = "/etc/machine-id";
+// An id file holds 32 hex digits and perhaps a line end; one far larger is refused unread.
+constexpr std::size_t MAX_ID_FILE_BYTES = 4096;
 // Keeps the derived id apart from any other use of the same machine id.
 constexpr std::string_view MACHINE_ID_SALT = "brimvale-device-id:";
 
@@ -109,54 +106,29 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
 }
 
-bool ReadFile(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    content = text.str();
-    return true;
-}
-
-std::string ErrnoMessage() { return std::error_code(errno, std::generic_category()).message(); }
-
 // Writes through a temporary file and a rename, so the file is always either the old or the new
 // whole content, and makes both reach the disk.
 bool WriteAtomically(const std::string& directory, const std::string& path, const std::string& content,
                      std::string& error) {
     const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = temp + ": " + ErrnoMessage();
-        return false;
+    std::error_code ec;
+    if (SmallFile::WriteDurably(temp, content, error)) {
+        std::filesystem::rename(temp, path, ec);
+        if (!ec) {
+            std::string ignored;
+            SmallFile::SyncDirectory(directory, ignored);
+            return true;
+        }
+        error = "cannot move " + temp + " to " + path + ": " + ec.message();
     }
-    bool ok = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-              ::fsync(fd) == 0;
-    if (!ok) error = temp + ": " + ErrnoMessage();
-    ::close(fd);
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        error = ErrnoMessage();
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    std::filesystem::remove(temp, ec);
+    return false;
 }
 
 // The id for a run that keeps no files.
 std::string RunOnlyId() {
-    std::string machineId;
-    if (ReadFile(MACHINE_ID_PATH, machineId) && !Trimmed(machineId).empty()) {
-        return FromMachineId(Trimmed(machineId));
-    }
+    const SmallFile::ReadResult machineId = SmallFile::Read(MACHINE_ID_PATH, MAX_ID_FILE_BYTES);
+    if (machineId.Ok() && !Trimmed(machineId.content).empty()) return FromMachineId(Trimmed(machineId.content));
     return RandomId();
 }
 
@@ -180,17 +152,20 @@ std::string FromMachineId(std::string_view machineId) {
 std::string LoadOrCreate(const std::string& dataDirectory) {
     if (dataDirectory.empty()) return RunOnlyId();
     const std::string path = dataDirectory + "device-id";
-    std::error_code ec;
-    bool exists = std::filesystem::exists(path, ec);
-    if (exists || ec) {
-        std::string content;
-        if (ec || !ReadFile(path, content)) {
-            Log::Error("Device id: cannot read " + path + "; using an id for this run only");
+    const SmallFile::ReadResult file = SmallFile::Read(path, MAX_ID_FILE_BYTES);
+    switch (file.status) {
+        case SmallFile::ReadStatus::Missing: break;
+        case SmallFile::ReadStatus::Ok:
+            if (IsWellFormed(Trimmed(file.content))) return std::string(Trimmed(file.content));
+            Log::Warning("Device id: " + path + " is malformed; replacing it with a new id");
+            break;
+        case SmallFile::ReadStatus::TooLarge:
+            Log::Warning("Device id: " + file.error + ", so it is no id; replacing it with a new one");
+            break;
+        case SmallFile::ReadStatus::NotAFile:
+        case SmallFile::ReadStatus::Failed:
+            Log::Error("Device id: " + file.error + "; using an id for this run only");
             return RandomId();
-        }
-        std::string_view id = Trimmed(content);
-        if (IsWellFormed(id)) return std::string(id);
-        Log::Warning("Device id: " + path + " is malformed; replacing it with a new id");
     }
     std::string id = RandomId();
     std::string error;
