@@ -1,5 +1,5 @@
-// The scrambled save-data files: format, backups, device binding, change tracking and writes
-// that fail part-way.
+// The scrambled save-data files: format, backups, device binding, change tracking, writes that
+// fail part-way, and what else may stand in the files' places.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
