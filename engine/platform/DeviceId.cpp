@@ -1,25 +1,22 @@
 #include "engine/platform/DeviceId.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine::DeviceId {
 namespace {
 
 constexpr std::size_t ID_BYTES = 16;
 constexpr const char* MACHINE_ID_PATH = "/etc/machine-id";
+// An id file holds 32 hex digits and perhaps a line end; one far larger is refused unread.
+constexpr std::size_t MAX_ID_FILE_BYTES = 4096;
 // Keeps the derived id apart from any other use of the same machine id.
 constexpr std::string_view MACHINE_ID_SALT = "brimvale-device-id:";
 
@@ -110,46 +107,23 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
 }
 
-bool ReadFile(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    content = text.str();
-    return true;
-}
-
-std::string ErrnoMessage() { return std::error_code(errno, std::generic_category()).message(); }
-
 // Writes through a temporary file and a rename, so the file is always either the old or the new
 // whole content, and makes both reach the disk.
 bool WriteAtomically(const std::string& directory, const std::string& path, const std::string& content,
                      std::string& error) {
     const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = temp + ": " + ErrnoMessage();
-        return false;
+    std::error_code ec;
+    if (SmallFile::WriteDurably(temp, content, error)) {
+        std::filesystem::rename(temp, path, ec);
+        if (!ec) {
+            std::string ignored;
+            SmallFile::SyncDirectory(directory, ignored);
+            return true;
+        }
+        error = "cannot move " + temp + " to " + path + ": " + ec.message();
     }
-    bool ok = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-              ::fsync(fd) == 0;
-    if (!ok) error = temp + ": " + ErrnoMessage();
-    ::close(fd);
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        error = ErrnoMessage();
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    std::filesystem::remove(temp, ec);
+    return false;
 }
 
 // Moves a malformed id out of the way of its replacement: it may be a damaged copy of the id the
@@ -157,7 +131,8 @@ bool WriteAtomically(const std::string& directory, const std::string& path, cons
 void KeepMalformed(const std::string& directory, const std::string& path) {
     const std::string kept = directory + MALFORMED_FILE_NAME;
     if (::rename(path.c_str(), kept.c_str()) != 0) {
-        Log::Warning("Device id: " + path + " is malformed and cannot be moved aside (" + ErrnoMessage() +
+        Log::Warning("Device id: " + path + " is malformed and cannot be moved aside (" +
+                     std::error_code(errno, std::generic_category()).message() +
                      "); replacing it with a new id");
         return;
     }
@@ -166,10 +141,8 @@ void KeepMalformed(const std::string& directory, const std::string& path) {
 
 // The id for a run that keeps no files.
 std::string RunOnlyId() {
-    std::string machineId;
-    if (ReadFile(MACHINE_ID_PATH, machineId) && !Trimmed(machineId).empty()) {
-        return FromMachineId(Trimmed(machineId));
-    }
+    const SmallFile::ReadResult machineId = SmallFile::Read(MACHINE_ID_PATH, MAX_ID_FILE_BYTES);
+    if (machineId.Ok() && !Trimmed(machineId.content).empty()) return FromMachineId(Trimmed(machineId.content));
     return RandomId();
 }
 
@@ -194,16 +167,20 @@ Stored Read(const std::string& dataDirectory) {
     Stored stored;
     if (dataDirectory.empty()) return stored;
     stored.path = dataDirectory + FILE_NAME;
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(stored.path, ec);
-    if (!exists && !ec) return stored;
-    std::string content;
-    // Something else in its place (a directory) is left for the player to sort out.
-    if (ec || !std::filesystem::is_regular_file(stored.path, ec) || !ReadFile(stored.path, content)) {
-        stored.state = Stored::State::UNREADABLE;
-        return stored;
+    const SmallFile::ReadResult file = SmallFile::Read(stored.path, MAX_ID_FILE_BYTES);
+    switch (file.status) {
+        case SmallFile::ReadStatus::Missing: return stored;
+        // Far too large to hold an id: no id, and not read.
+        case SmallFile::ReadStatus::TooLarge: stored.state = Stored::State::MALFORMED; return stored;
+        // A directory, FIFO or device in its place is never opened and left for the player.
+        case SmallFile::ReadStatus::NotAFile:
+        case SmallFile::ReadStatus::Failed:
+            stored.state = Stored::State::UNREADABLE;
+            stored.problem = file.error;
+            return stored;
+        case SmallFile::ReadStatus::Ok: break;
     }
-    const std::string_view id = Trimmed(content);
+    const std::string_view id = Trimmed(file.content);
     if (!IsWellFormed(id)) {
         stored.state = Stored::State::MALFORMED;
         return stored;
@@ -220,7 +197,7 @@ std::string LoadOrCreate(const std::string& dataDirectory) {
     switch (stored.state) {
         case Stored::State::WELL_FORMED: return stored.id;
         case Stored::State::UNREADABLE:
-            Log::Error("Device id: cannot read " + path + "; using an id for this run only");
+            Log::Error("Device id: " + stored.problem + "; using an id for this run only");
             return RandomId();
         case Stored::State::MALFORMED: KeepMalformed(dataDirectory, path); break;
         case Stored::State::MISSING: break;

@@ -19,18 +19,21 @@ struct Stored {
     std::string path;
     // The id when WELL_FORMED, otherwise empty.
     std::string id;
+    // What made it UNREADABLE.
+    std::string problem;
 };
 
 // Reads `<dataDirectory>device-id` (surrounding white space is tolerated); logs nothing. With
 // an empty `dataDirectory`: MISSING.
 Stored Read(const std::string& dataDirectory);
 
-// Reads the id as Read does. When the file is missing or malformed, makes a new random id and
-// writes it atomically (a malformed one is moved aside to device-id.malformed, with a warning).
-// When the file exists but cannot be read, or the new one cannot be written, logs an error and
-// returns an id for this run only (an unreadable file is left alone). With an empty
-// `dataDirectory` (a run that keeps no files): an id derived from /etc/machine-id when readable,
-// else a random one.
+// Reads the id as Read does. When the file is missing or malformed (a file far too large to hold
+// an id included, which is not read), makes a new random id and writes it atomically (a
+// malformed one is moved aside to device-id.malformed, with a warning). When the file exists but
+// cannot be read (a directory, FIFO or device in its place is never opened), or the new one
+// cannot be written, logs an error and returns an id for this run only (an unreadable file is
+// left alone). With an empty `dataDirectory` (a run that keeps no files): an id derived from
+// /etc/machine-id when readable, else a random one.
 std::string LoadOrCreate(const std::string& dataDirectory);
 
 // Exactly 32 lowercase hex digits.

@@ -1,16 +1,13 @@
 #include "game/data/SaveGameManager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "game/core/Utility.h"
 #include "game/data/ISaveData.h"
 #include "game/data/LoadGameDictionary.h"
@@ -21,123 +18,61 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now, so a failing close is seen.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_ = -1;
-};
-
-// Writes all bytes and flushes them to the device before returning.
-bool WriteDurably(const std::string& path, const SaveGameManager::Bytes& data, std::string& error) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!file.Valid()) {
-        error = "cannot create " + path + ": " + ErrnoText();
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t result = ::write(file.Get(), data.data() + written, data.size() - written);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) {
-            error = "cannot write " + path + ": " + ErrnoText();
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    if (::fsync(file.Get()) != 0) {
-        error = "cannot flush " + path + ": " + ErrnoText();
-        return false;
-    }
-    if (!file.Close()) {
-        error = "cannot close " + path + ": " + ErrnoText();
-        return false;
-    }
-    return true;
+std::string_view AsText(const SaveGameManager::Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// Makes the renames in `directory` durable.
-bool SyncDirectory(const std::string& directory, std::string& error) {
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.Valid() || ::fsync(dir.Get()) != 0) {
-        error = "cannot flush the directory " + directory + ": " + ErrnoText();
-        return false;
-    }
-    return true;
-}
-
-bool ReadWholeFile(const std::string& path, SaveGameManager::Bytes& data, std::string& error) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (!file.Valid() || ::fstat(file.Get(), &info) != 0) {
-        error = "cannot open " + path + ": " + ErrnoText();
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = path + " is not a file";
-        return false;
-    }
-    data.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t result = ::read(file.Get(), data.data() + done, data.size() - done);
-        if (result < 0 && errno == EINTR) continue;
-        if (result < 0) {
-            error = "cannot read " + path + ": " + ErrnoText();
-            return false;
-        }
-        if (result == 0) break;
-        done += static_cast<std::size_t>(result);
-    }
-    data.resize(done);
-    return true;
-}
-
-bool Exists(const std::string& path) {
+// What stands under the name itself (a link is not followed).
+fs::file_type TypeAt(const std::string& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::symlink_status(path, ignored).type();
 }
 
-// The previous version becomes the backup. Without a current file the old backup is kept, so
-// a failure later in the save cannot leave neither.
-bool MoveCurrentToBackup(const std::string& current, const std::string& backup, std::string& error) {
-    if (!Exists(current)) return true;
+// Anything under the name counts, a FIFO or a dangling link included.
+bool Exists(const std::string& path) { return TypeAt(path) != fs::file_type::not_found; }
+
+bool Rename(const std::string& from, const std::string& to, std::string& error) {
     std::error_code ec;
-    fs::remove(backup, ec);
-    if (ec) {
-        error = "cannot delete " + backup + ": " + ec.message();
-        return false;
-    }
-    fs::rename(current, backup, ec);
-    if (ec) {
-        error = "cannot move " + current + " to " + backup + ": " + ec.message();
-        return false;
-    }
+    fs::rename(from, to, ec);
+    if (ec) error = "cannot move " + from + " to " + to + ": " + ec.message();
+    return !ec;
+}
+
+// Whether a load would use the file: a regular file within the limit holding a container
+// scrambled with this device's identifier.
+bool Loads(const std::string& path) {
+    const engine::SmallFile::ReadResult file = engine::SmallFile::Read(path, SaveGameManager::MAX_FILE_BYTES);
+    if (!file.Ok()) return false;
+    SaveGameManager::Bytes bytes(file.content.begin(), file.content.end());
+    return SaveGameManager::SimpleEncrypt(bytes) && LoadGameDictionary::Parse(AsText(bytes)).has_value();
+}
+
+bool SetAside(const std::string& path, const std::string& why, std::string& error) {
+    const std::string moved = engine::SmallFile::MoveAside(path, SaveGameManager::SET_ASIDE_MARK, error);
+    if (moved.empty()) return false;
+    engine::Log::Warning(path + " " + why + "; moved it to " + moved);
     return true;
+}
+
+// Frees the current file's name for the new save. A current file that loads becomes the backup
+// (one rename, replacing the old backup at once, so that a good current file or a good backup
+// exists at every moment). One that does not load is set aside, and the backup stays: it may be
+// the only good copy left.
+bool FreeCurrentName(const std::string& current, const std::string& backup, bool hasBackup, std::string& error) {
+    if (!Exists(current)) return true;
+    if (!Loads(current)) return SetAside(current, "does not load, so the backup is kept", error);
+    if (!hasBackup) return true;
+    if (Exists(backup) && TypeAt(backup) != fs::file_type::regular &&
+        !SetAside(backup, "is not a file and stood in the backup's place", error)) {
+        return false;
+    }
+    return Rename(current, backup, error);
 }
 
 // Removes a leftover temporary file, never anything else under that name.
 void RemoveTemporary(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_regular_file(fs::symlink_status(path, ec))) fs::remove(path, ec);
+    std::error_code ignored;
+    if (TypeAt(path) == fs::file_type::regular) fs::remove(path, ignored);
 }
 
 bool AnyChanged(const std::vector<SaveGameDictionary::Entry>& records) {
@@ -204,20 +139,14 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, Bytes data, bool h
     const std::string backup = directory + BACKUP_PREFIX + fileName;
     const std::string temporary = current + TEMP_SUFFIX;
     std::string error;
-    bool ok = WriteDurably(temporary, data, error);
-    ok = ok && (!hasBackup || MoveCurrentToBackup(current, backup, error));
-    if (ok) {
-        std::error_code ec;
-        fs::rename(temporary, current, ec);
-        if (ec) error = "cannot move " + temporary + " to " + current + ": " + ec.message();
-        ok = !ec;
-    }
+    const bool ok = engine::SmallFile::WriteDurably(temporary, AsText(data), error) &&
+                    FreeCurrentName(current, backup, hasBackup, error) && Rename(temporary, current, error);
     if (!ok) {
         RemoveTemporary(temporary);
         engine::Log::Error("Saving " + fileName + " failed: " + error);
         return false;
     }
-    if (!SyncDirectory(directory, error)) {
+    if (!engine::SmallFile::SyncDirectory(directory, error)) {
         engine::Log::Error("Saving " + fileName + " may not last: " + error);
         return false;
     }
@@ -241,12 +170,12 @@ bool SaveGameManager::LoadFromFile(const std::string& fileName, Bytes& data, boo
         path = backup;
     }
     if (!path) return false;
-    std::string error;
-    if (!ReadWholeFile(*path, data, error)) {
-        data.clear();
-        engine::Log::Error("Loading " + fileName + " failed: " + error);
+    const engine::SmallFile::ReadResult file = engine::SmallFile::Read(*path, MAX_FILE_BYTES);
+    if (!file.Ok()) {
+        engine::Log::Error("Save file " + fileName + " cannot be read: " + file.error);
         return false;
     }
+    data.assign(file.content.begin(), file.content.end());
     if (!SimpleEncrypt(data)) {
         data.clear();
         return false;
@@ -269,13 +198,22 @@ void SaveGameManager::Load(bool mandatory, bool optional) {
     if (optional) LoadRecords(mOptional, OPTIONAL_SAVE_NAME);
 }
 
-void SaveGameManager::LoadRecords(const SaveGameDictionary& records, const std::string& fileName) {
+std::optional<LoadGameDictionary> SaveGameManager::ReadContainer(const std::string& fileName) {
     Bytes bytes;
-    const bool read = LoadFromFile(fileName, bytes) || LoadFromFile(BACKUP_PREFIX + fileName, bytes);
-    const std::string json = read ? std::string(bytes.begin(), bytes.end()) : std::string("{}");
+    if (!LoadFromFile(fileName, bytes)) return std::nullopt;
     std::string error;
-    const std::optional<LoadGameDictionary> container = LoadGameDictionary::Parse(json, error);
-    if (!container) engine::Log::Warning("Save file " + fileName + " is unreadable (" + error + "); its records start empty");
+    std::optional<LoadGameDictionary> container = LoadGameDictionary::Parse(std::string(bytes.begin(), bytes.end()), error);
+    if (!container) engine::Log::Warning("Save file " + fileName + " is unreadable (" + error + ")");
+    return container;
+}
+
+void SaveGameManager::LoadRecords(const SaveGameDictionary& records, const std::string& fileName) {
+    std::optional<LoadGameDictionary> container = ReadContainer(fileName);
+    if (!container) {
+        // A damaged current file must not hide the progress its backup still holds.
+        container = ReadContainer(BACKUP_PREFIX + fileName);
+        if (container) engine::Log::Warning("Save file " + fileName + " is restored from its backup");
+    }
     // A copy: a record may register others while it restores.
     const std::vector<SaveGameDictionary::Entry> entries(records.begin(), records.end());
     for (const auto& [name, record] : entries) {

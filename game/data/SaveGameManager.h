@@ -3,14 +3,18 @@
 // LoadGameDictionary, scrambled with the device identifier, so a file only reads back on the
 // device that wrote it. A save writes a temporary file first and moves it into place, keeping
 // the previous version as the backup "_" + name, so an interrupted save never leaves a torn
-// file. Main thread only; file operations are synchronous.
+// file. A previous version that would not load is set aside instead, so it never takes the
+// place of a good backup. Main thread only; file operations are synchronous.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/data/LoadGameDictionary.h"
 #include "game/data/SaveGameDictionary.h"
 
 namespace VUzizuzezo {
@@ -26,6 +30,13 @@ public:
     static constexpr const char* BACKUP_PREFIX = "_";
     // A save is written under this suffix, then renamed over the current file.
     static constexpr const char* TEMP_SUFFIX = ".tmp";
+    // A current file that does not load is renamed to name + this + a UTC time stamp when a
+    // save replaces it, rather than becoming the backup.
+    static constexpr const char* SET_ASIDE_MARK = ".unreadable-";
+    // A real save is about 80 bytes (the ads record); a few records more stay within a few
+    // kilobytes. Anything larger is not a save of ours and is refused unread, so a damaged or
+    // planted file can neither exhaust memory nor stall the start.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} << 20;
 
     // Stores `data` under `name`, replacing an earlier record of that name in its place. The
     // record is not owned and must stay alive while registered.
@@ -43,13 +54,15 @@ public:
     void Load(bool mandatory = true, bool optional = true);
 
     // Scrambles `data` and puts it in place as the file `fileName` of the save directory,
-    // moving the previous file to the backup name first when `hasBackup`. On failure logs the
-    // error and returns false; the previous content then survives as the current or the backup
-    // file.
+    // moving the previous file to the backup name first when `hasBackup`. A previous file that
+    // would not load (anything LoadFromFile refuses, or bytes that are no container of this
+    // device) is set aside under SET_ASIDE_MARK and the backup kept. On failure logs the error
+    // and returns false; the previous content then survives as the current or the backup file.
     bool SaveToFile(const std::string& fileName, Bytes data, bool hasBackup = true);
     // Reads the file `fileName`, or its backup when it is missing, and unscrambles it into
-    // `data`. False (with a logged error for anything but missing files) when nothing was read.
-    // `hasBackup` is unused.
+    // `data`. False (with a logged error for anything but missing files) when nothing was read;
+    // what is not a regular file or holds more than MAX_FILE_BYTES is refused without being
+    // opened, so the call never blocks. `hasBackup` is unused.
     bool LoadFromFile(const std::string& fileName, Bytes& data, bool hasBackup = false);
     // XOR with the UTF-8 bytes of the device identifier; the same call scrambles and
     // unscrambles. False, with a logged error, when the identifier is empty.
@@ -65,6 +78,9 @@ private:
 
     void SaveRecords(const SaveGameDictionary& records, const std::string& fileName, bool hasBackup);
     void LoadRecords(const SaveGameDictionary& records, const std::string& fileName);
+    // The records of one file (the current one, or its backup when it is missing); none when
+    // nothing readable is there.
+    std::optional<LoadGameDictionary> ReadContainer(const std::string& fileName);
 
     SaveGameDictionary mMandatory;
     SaveGameDictionary mOptional;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/platform/DeviceId.h"
+#include "support/FifoWatch.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -93,6 +95,37 @@ TEST_F(DeviceIdTest, ReadingChangesNothing) {
     EXPECT_EQ(DeviceId::Read("").state, State::MISSING) << "a run that keeps no files";
     EXPECT_TRUE(log_.Lines(LogLevel::Warning).empty());
     EXPECT_TRUE(log_.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(DeviceIdTest, OversizedFileIsReplacedUnread) {
+    std::ofstream(idPath_) << "0123456789abcdef0123456789abcdef\n";
+    std::filesystem::resize_file(idPath_, std::uintmax_t{64} << 30);
+    std::string id = DeviceId::LoadOrCreate(directory_.WithSlash());
+    EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+    EXPECT_EQ(ReadFile(idPath_), id);
+    EXPECT_EQ(log_.Lines(LogLevel::Warning).size(), 1u);
+}
+
+// Something that is not a file in the id's place cannot be read and is left alone; the start
+// goes on at once with an id for this run.
+TEST_F(DeviceIdTest, FifoOrDirectoryInItsPlaceIsNeverOpened) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "directory");
+        std::filesystem::remove_all(idPath_);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(idPath_.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(idPath_);
+        }
+        log_.Clear();
+        test::FifoWatch watch(idPath_);
+        const std::string id = DeviceId::LoadOrCreate(directory_.WithSlash());
+        EXPECT_FALSE(watch.Stop()) << "a FIFO is never opened";
+        EXPECT_TRUE(DeviceId::IsWellFormed(id)) << id;
+        EXPECT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
+        EXPECT_EQ(std::filesystem::is_fifo(idPath_), fifo) << "left alone";
+        EXPECT_EQ(std::filesystem::is_directory(idPath_), !fifo) << "left alone";
+    }
 }
 
 TEST_F(DeviceIdTest, WithoutADirectoryTheIdIsWellFormedAndStable) {

@@ -1,12 +1,14 @@
-// The scrambled save-data files: format, backups, device binding, change tracking and writes
-// that fail part-way.
+// The scrambled save-data files: format, backups, device binding, change tracking, writes that
+// fail part-way, and what else may stand in the files' places.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -21,6 +23,7 @@
 #include "game/data/ISaveData.h"
 #include "game/data/LoadGameDictionary.h"
 #include "game/data/SaveGameManager.h"
+#include "support/FifoWatch.h"
 
 namespace {
 
@@ -114,6 +117,16 @@ protected:
     static SaveGameManager& manager() { return SaveGameManager::I(); }
     fs::path Current(const std::string& name = MANDATORY) const { return dir_ / name; }
     fs::path Backup(const std::string& name = MANDATORY) const { return dir_ / ("_" + name); }
+    // Files whose names start with the current file's, then the set-aside mark.
+    std::vector<fs::path> SetAside(const std::string& name = MANDATORY) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().rfind(name + SaveGameManager::SET_ASIDE_MARK, 0) == 0) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
     std::set<std::string> Files() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename().string());
@@ -270,7 +283,7 @@ TEST_F(SaveGameManagerTest, OptionalRecordsGoToTheirOwnFile) {
     EXPECT_EQ(extra.received, (std::vector<std::string>{R"({"x":true})"}));
 }
 
-TEST_F(SaveGameManagerTest, UnreadableCurrentFileIsNotReplacedByItsBackup) {
+TEST_F(SaveGameManagerTest, AnUnreadableCurrentFileGivesWayToItsBackup) {
     FakeRecord ads("ads");
     ads.RegisterSaveData();
     ads.Change({{"n", 1}});
@@ -280,7 +293,7 @@ TEST_F(SaveGameManagerTest, UnreadableCurrentFileIsNotReplacedByItsBackup) {
     WriteRaw(Current(), "torn");
 
     manager().Load();
-    EXPECT_EQ(ads.received, (std::vector<std::string>{""}));
+    EXPECT_EQ(ads.received, (std::vector<std::string>{R"({"n":1})"})) << "the backup's progress";
     EXPECT_FALSE(problems_.empty()) << "the unreadable file is reported";
 }
 
@@ -354,6 +367,121 @@ TEST_F(SaveGameManagerTest, RunWithoutDataDirectoryKeepsNoFiles) {
     EXPECT_EQ(ads.received, (std::vector<std::string>{""}));
     EXPECT_FALSE(problems_.empty());
     EXPECT_FALSE(fs::exists("/" + MANDATORY)) << "never the file-system root";
+}
+
+// Something in the current file's place that a load cannot use. The current file then counts as
+// unreadable: the load goes on at once with the backup, and the next save sets the thing aside
+// instead of making it the backup.
+struct Obstacle {
+    const char* name;
+    std::function<void(const fs::path&)> place;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+void PlaceSparseFile(const fs::path& path, std::uintmax_t size) {
+    WriteRaw(path, "");
+    fs::resize_file(path, size);
+}
+
+void PlaceFifo(const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+}
+
+const Obstacle OBSTACLES[] = {
+    {"TornFile", [](const fs::path& path) { WriteRaw(path, "torn"); }},
+    {"FileFromAnotherDevice",
+     [](const fs::path& path) {
+         const Bytes plain = Xor(ReadRaw(path), DEVICE);
+         const Bytes other = Xor(plain, "9c41-device-B");
+         WriteRaw(path, std::string(other.begin(), other.end()));
+     }},
+    {"FileJustOverTheLimit", [](const fs::path& path) { PlaceSparseFile(path, SaveGameManager::MAX_FILE_BYTES + 1); }},
+    {"HugeSparseFile", [](const fs::path& path) { PlaceSparseFile(path, std::uintmax_t{64} << 30); }},
+    {"Fifo", PlaceFifo},
+    {"Directory",
+     [](const fs::path& path) {
+         fs::remove(path);
+         fs::create_directory(path);
+         WriteRaw(path / "inside", "x");
+     }},
+};
+
+class SaveGameObstacleTest : public SaveGameManagerTest, public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(SaveGameObstacleTest, LoadGoesOnAtOnceAndTheNextSaveKeepsTheGoodBackup) {
+    FakeRecord ads("ads");
+    ads.RegisterSaveData();
+    ads.Change({{"n", 1}});
+    manager().Save();
+    ads.Change({{"n", 2}});
+    manager().Save();
+    const Bytes goodBackup = ReadRaw(Backup());
+    GetParam().place(Current());
+    const fs::file_type kind = fs::symlink_status(Current()).type();
+
+    StartEngine(DEVICE);
+    FakeRecord restored("ads");
+    restored.RegisterSaveData();
+    problems_.clear();
+    if (kind == fs::file_type::fifo) {
+        test::FifoWatch watch(Current().string());
+        manager().Load();
+        EXPECT_FALSE(watch.Stop()) << "a FIFO is never opened";
+    } else {
+        manager().Load();
+    }
+    EXPECT_EQ(restored.received, (std::vector<std::string>{R"({"n":1})"})) << "the backup's progress";
+    ASSERT_FALSE(problems_.empty()) << "the unreadable file is reported";
+    EXPECT_NE(problems_.front().find(MANDATORY), std::string::npos) << problems_.front();
+
+    restored.Change({{"n", 3}});
+    manager().Save();
+    ASSERT_TRUE(fs::is_regular_file(Backup()));
+    EXPECT_EQ(ReadRaw(Backup()), goodBackup) << "the good backup stays until a good current file exists";
+    EXPECT_EQ(Decode(Current()), R"({"_keys":["ads"],"_values":["{\"n\":3}"]})");
+    const std::vector<fs::path> aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u) << "the unreadable file is kept for a look, under another name";
+    EXPECT_EQ(fs::symlink_status(aside.front()).type(), kind);
+
+    restored.Change({{"n", 4}});
+    manager().Save();
+    EXPECT_EQ(Decode(Backup()), R"({"_keys":["ads"],"_values":["{\"n\":3}"]})") << "rotation resumes";
+    EXPECT_EQ(Decode(Current()), R"({"_keys":["ads"],"_values":["{\"n\":4}"]})");
+    EXPECT_EQ(SetAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheCurrentFilesPlace, SaveGameObstacleTest, ::testing::ValuesIn(OBSTACLES),
+                         [](const ::testing::TestParamInfo<Obstacle>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+TEST_F(SaveGameManagerTest, NeitherFileReadableGivesEmptyRecordsAtOnce) {
+    fs::create_directory(Current());
+    PlaceFifo(Backup());
+    FakeRecord ads("ads");
+    ads.RegisterSaveData();
+    test::FifoWatch watch(Backup().string());
+    manager().Load();
+    EXPECT_FALSE(watch.Stop()) << "a FIFO is never opened";
+    EXPECT_EQ(ads.received, (std::vector<std::string>{""}));
+    EXPECT_GE(problems_.size(), 2u) << "both files are reported";
+}
+
+TEST_F(SaveGameManagerTest, SomethingInTheBackupsPlaceIsSetAsideSoSavingGoesOn) {
+    FakeRecord ads("ads");
+    ads.RegisterSaveData();
+    ads.Change({{"n", 1}});
+    manager().Save();
+    fs::create_directory(Backup());
+    WriteRaw(Backup() / "inside", "x");
+
+    ads.Change({{"n", 2}});
+    manager().Save();
+    EXPECT_EQ(Decode(Backup()), R"({"_keys":["ads"],"_values":["{\"n\":1}"]})");
+    EXPECT_EQ(Decode(Current()), R"({"_keys":["ads"],"_values":["{\"n\":2}"]})");
+    EXPECT_EQ(SetAside("_" + MANDATORY).size(), 1u);
 }
 
 TEST(LoadGameDictionaryTest, ParsingRejectsAnythingButTheContainer) {
