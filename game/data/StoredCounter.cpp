@@ -1,6 +1,7 @@
 #include "game/data/StoredCounter.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,4 +19,11 @@ int StoredCounter::Clamp(std::string_view key, int value, int low, int high) {
 
 int StoredCounter::Read(std::string_view key, int fallback, int low, int high) {
     return Clamp(key, engine::PlayerPrefs::GetInt(std::string(key), fallback), low, high);
+}
+
+int StoredCounter::Increase(std::string_view key, int fallback, int low) {
+    const int count = std::min(Read(key, fallback, low, std::numeric_limits<int>::max()),
+                               std::numeric_limits<int>::max() - 1) + 1;
+    engine::PlayerPrefs::SetInt(std::string(key), count);
+    return count;
 }

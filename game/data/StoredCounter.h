@@ -21,4 +21,7 @@ public:
     static int Clamp(std::string_view key, int value, int low, int high);
     // The integer under `key` (`fallback` when it holds none) brought into [low, high].
     static int Read(std::string_view key, int fallback, int low, int high);
+    // Counts one under `key` (read as at least `low`) and returns the new count; at the int's
+    // limit the count stays there instead of wrapping.
+    static int Increase(std::string_view key, int fallback, int low);
 };
