@@ -30,24 +30,28 @@ std::string Expected(T low, T high) {
         return "true or false";
     } else if constexpr (std::same_as<T, std::string>) {
         return "a text";
-    } else if constexpr (std::same_as<T, int>) {
-        return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     } else {
-        return "a number from " + Json(low).dump() + " to " + Json(high).dump();
+        const char* what = std::same_as<T, int> ? "a whole number" : "a number";
+        const bool anyValue = low == std::numeric_limits<T>::lowest() && high == std::numeric_limits<T>::max();
+        if (anyValue) return std::string(what) + " that fits";
+        return std::string(what) + " from " + Json(low).dump() + " to " + Json(high).dump();
     }
 }
 
 template <typename T>
 std::string Shown(const T& value) {
-    if constexpr (std::same_as<T, std::string>) return "\"" + value + "\"";
-    return Json(value).dump();
+    if constexpr (std::same_as<T, std::string>) {
+        return "\"" + value + "\"";
+    } else {
+        return Json(value).dump();
+    }
 }
 
 template <typename T>
 void Warn(std::string_view context, std::string_view key, const Json& value, const std::string& expected,
           const T& fallback) {
-    engine::Log::Warning(std::string(context) + ": \"" + std::string(key) + "\" holds " + Describe(value) +
-                         ", not " + expected + "; reading " + Shown(fallback));
+    engine::Log::Warning(std::string(context) + ": \"" + std::string(key) + "\" holds " + Describe(value) + ", not " +
+                         expected + "; reading " + Shown(fallback));
 }
 
 std::optional<int> ToInt(const Json& value, int low, int high) {

@@ -22,8 +22,8 @@ int StoredCounter::Read(std::string_view key, int fallback, int low, int high) {
 }
 
 int StoredCounter::Increase(std::string_view key, int fallback, int low) {
-    const int count = std::min(Read(key, fallback, low, std::numeric_limits<int>::max()),
-                               std::numeric_limits<int>::max() - 1) + 1;
+    const int count =
+        std::min(Read(key, fallback, low, std::numeric_limits<int>::max()), std::numeric_limits<int>::max() - 1) + 1;
     engine::PlayerPrefs::SetInt(std::string(key), count);
     return count;
 }

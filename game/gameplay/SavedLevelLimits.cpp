@@ -38,7 +38,8 @@ std::string SizeProblem(const char* what, std::size_t size, std::int64_t most) {
     return std::to_string(size) + " " + what + " are more than " + std::to_string(most);
 }
 
-// The most stars n triples can earn: the k-th match of a combo earns at most k.
+// The most stars n triples can earn: the combo restarts with each level (and restore), so the
+// k-th match of a level earns at most k.
 std::int64_t MostStars(int triples) { return std::int64_t{triples} * (std::int64_t{triples} + 1) / 2; }
 
 }  // namespace
@@ -55,12 +56,11 @@ std::string SavedLevelLimits::Problem(const SavedLevel& saved) const {
     const int count = saved.objectCount;
     if (count < 1 || count > triples) return "objectCount " + std::to_string(count) + Within(1, triples);
     const std::int64_t objects = std::int64_t{GameLogicController::OBJECTS_PER_TRIPLE} * count;
-    // The tray holds one object of each matched triple.
-    for (const std::string& problem :
-         {SizeProblem("objects", saved.dragableObjs.size(), objects),
-          SizeProblem("tray objects", saved.collectedObjects.size(), count),
-          TimeProblem("remainTime", saved.remainTime, longestTime),
-          TimeProblem("maxTime", saved.maxTime, longestTime)}) {
+    // The tray holds one object of each matched triple, so no more than the triples.
+    for (const std::string& problem : {SizeProblem("objects", saved.dragableObjs.size(), objects),
+                                       SizeProblem("tray objects", saved.collectedObjects.size(), count),
+                                       TimeProblem("remainTime", saved.remainTime, longestTime),
+                                       TimeProblem("maxTime", saved.maxTime, longestTime)}) {
         if (!problem.empty()) return problem;
     }
     if (saved.starCount < 0 || saved.starCount > MostStars(count)) {

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/data/StoredCounter.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/TimeFromEventHelper.h"
+#include "game/data/StoredCounter.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateShop.h"

@@ -20,18 +20,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/HeadlessHarness.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/ConvexHull.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/resources/ResourceRegistry.h"
 #include "game/ads/AdsManager.h"
-#include "game/content/objects/ObjectContent.h"
-#include "game/content/objects/ObjectKind.h"
 #include "game/data/GameData.h"
 #include "game/data/PreBoosterChoice.h"
 #include "game/data/SaveGameManager.h"
@@ -44,6 +39,7 @@
 #include "game/levels/NewPackController.h"
 #include "game/meta/PiggyBankController.h"
 #include "game/meta/SpecialOfferController.h"
+#include "game/scenes/CubeKinds.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SettableValues.h"
 #include "game/screens/StateShop.h"
@@ -84,12 +80,16 @@ public:
     float Between(float low, float high) {
         return low + (high - low) * static_cast<float>(random_() % 10001) / 10000.0f;
     }
+    template <typename List>
+    const auto& Pick(const List& list) {
+        return list[static_cast<std::size_t>(Below(static_cast<int>(list.size())))];
+    }
 
     int Int() {
         static constexpr std::array EDGES{0, 1, -1, 2, 3, 5, 47, 48, 60, 600, 1000, 999'999, 1'000'000,
                                           INT_HIGH, INT_HIGH - 1, INT_LOW, INT_LOW + 1};
         if (Chance(30)) return static_cast<int>(random_());
-        return EDGES[static_cast<std::size_t>(Below(static_cast<int>(EDGES.size())))];
+        return Pick(EDGES);
     }
 
     Json Number() {
@@ -99,7 +99,7 @@ public:
             case 2: return std::numeric_limits<std::uint64_t>::max();
             case 3: {
                 static constexpr std::array FLOATS{1e7, 1e300, -1e300, 1e39, -1e39, 2.5, -0.5, 3.0, 1e-300, 359.9, 3e38};
-                return FLOATS[static_cast<std::size_t>(Below(static_cast<int>(FLOATS.size())))];
+                return Pick(FLOATS);
             }
             default: return Between(-1000.0f, 1000.0f);
         }
@@ -108,7 +108,7 @@ public:
     std::string Text() {
         static const std::array<std::string, 8> TEXTS{"", "7", "true", "null", "[1]", "{}", "\xc3\xa9t\xc3\xa9",
                                                        "RemoveAds"};
-        return TEXTS[static_cast<std::size_t>(Below(static_cast<int>(TEXTS.size())))];
+        return Pick(TEXTS);
     }
 
     // Any JSON value; containers nest up to `depth`.
@@ -425,20 +425,6 @@ TEST_F(LoadingFuzzTest, ProfileValuesNeverBreakStartingOrRestoringALevel) {
     }
 }
 
-std::shared_ptr<engine::Prefab> Kind(const std::string& name) {
-    ObjectKind kind;
-    kind.name = name;
-    kind.mesh = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
-    std::vector<engine::Vector3> corners;
-    for (const float x : {-0.4f, 0.4f}) {
-        for (const float y : {-0.4f, 0.4f}) {
-            for (const float z : {-0.4f, 0.4f}) corners.push_back({x, y, z});
-        }
-    }
-    kind.hull = engine::ConvexHull::FromPoints(corners);
-    return ObjectContent::MakeTemplate(kind);
-}
-
 // The whole game scene over a random profile: its start (the home screen reads level, chests,
 // piggy bank and packs) and pressing play.
 TEST_F(LoadingFuzzTest, TheGameSceneStartsAndPlaysOverAnyProfile) {
@@ -447,10 +433,7 @@ TEST_F(LoadingFuzzTest, TheGameSceneStartsAndPlaysOverAnyProfile) {
         engine::HeadlessHarness harness;
         SettableValues::ResetAll();
         engine::Engine& engine = harness.GetEngine();
-        for (const char* name : {"cup", "pen", "hat"}) {
-            engine.Resources().Add<engine::Prefab>(std::string("Packs/Default/") + name, Kind(name));
-            engine.Resources().Add<engine::Prefab>(std::string("Tutorial/") + name, Kind(name));
-        }
+        cubekinds::AddTo(engine);
         const std::vector<std::string> set = FuzzProfile(fuzz_);
         const Store before = Snapshot();
         EXPECT_NO_THROW({
