@@ -387,13 +387,14 @@ TEST_F(LoadingFuzzTest, InLevelSavesRestoreOnlyWhatFitsTheirLevel) {
 
         const bool wasRestored = !rig.selection->IsSpawning();
         if (fair) {
-            EXPECT_TRUE(wasRestored) << "a save play could leave comes back";
+            EXPECT_TRUE(wasRestored) << "a save that play could leave comes back";
         }
         const SavedLevelLimits limits = SavedLevelLimits::ForLevel(level);
         if (wasRestored) {
             ++restored;
             EXPECT_EQ(GameData::GetGameData(), text) << "a restored save stays stored";
-            EXPECT_LE(rig.selection->DragableObjects().size(), 3u * static_cast<std::size_t>(limits.triples));
+            const int mostObjects = GameLogicController::OBJECTS_PER_TRIPLE * limits.triples;
+            EXPECT_LE(rig.selection->DragableObjects().size(), static_cast<std::size_t>(mostObjects));
             EXPECT_LE(rig.clock->RemainTime(), limits.longestTime);
         } else {
             EXPECT_FALSE(GameData::HasSaveGame()) << "a save that does not fit is dropped";
@@ -440,9 +441,14 @@ TEST_F(LoadingFuzzTest, TheGameSceneStartsAndPlaysOverAnyProfile) {
             GameScene::Register(engine.Scenes());
             engine.Scenes().LoadScene(GameScene::NAME);
             harness.StepSeconds(0.5);
-            if (GameManager* level = engine::FindObjectOfType<GameManager>()) level->OnPlayClicked();
+        });
+        GameManager* level = engine::FindObjectOfType<GameManager>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_NO_THROW({
+            level->OnPlayClicked();
             harness.StepSeconds(1.0);
         });
+        EXPECT_TRUE(level->IsStarted());
         EXPECT_EQ(Rewritten(set, before, Snapshot()), std::vector<std::string>{});
         VUzizuzezo::SaveGameManager::instance().UnregisterAll();
         if (HasFailure()) break;
