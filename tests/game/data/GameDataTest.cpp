@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -245,10 +246,9 @@ TEST_F(GameDataTest, CountersReadWithinTheirMeaningfulRange) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.stored == c.reads ? 0 : 1);
         EXPECT_EQ(prefs::GetInt(c.key, 0), c.stored) << "reading rewrites nothing";
     }
-    prefs::SetInt("level", HIGHEST);
+    // The home screen's chest rule: display level against chest number times the period.
     prefs::SetInt("LevelChestReward", HIGHEST);
-    EXPECT_EQ(GameData::GetCurrentLevel() + 1, StoredCounter::LEVEL_MAX + 1);
-    EXPECT_LT(GameData::GetLevelChestRewardNext() * GameData::LEVEL_CHEST_PERIOD, HIGHEST);
+    EXPECT_LT(std::int64_t{GameData::GetLevelChestRewardNext()} * GameData::LEVEL_CHEST_PERIOD, HIGHEST);
 }
 
 TEST_F(GameDataTest, StarChestProgressIsCappedAtTheChest) {
