@@ -1,5 +1,6 @@
 #include "game/ads/AdsManager.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/AudioMixer.h"
@@ -11,11 +12,17 @@
 #include "game/ads/AdsLimiter.h"
 #include "game/ads/IBusyOverlay.h"
 #include "game/ads/RemoveAdChecker.h"
+#include "game/data/JsonFields.h"
 #include "game/data/SaveGameManager.h"
 #include "game/services/TrackingManager.h"
 
 namespace VUzizuzezo::Ads {
 namespace {
+
+constexpr const char* REMOVE_ADS_FIELD = "RemoveAds";
+constexpr const char* REWARD_ADS_VIEWED_FIELD = "RewardAdsViewed";
+// Names the record in the warnings of its reads.
+constexpr const char* RECORD_CONTEXT = "ads record";
 
 void TrackInterFail(const std::string& reason) {
     TrackingManager::instance()->TrackShowInterFail(reason);
@@ -159,7 +166,7 @@ bool AdsManager::IsRewardAvailable() const { return _Adapter && isRewardedVideoA
 bool AdsManager::IsRewardShowing() const { return _Adapter && _Adapter->IsRewardShowing(); }
 
 void AdsManager::OnRewardAdsViewed(bool result) {
-    if (!result) return;
+    if (!result || mSaveData.RewardAdsViewed == std::numeric_limits<int>::max()) return;
     ++mSaveData.RewardAdsViewed;
     dataChanged_ = true;
 }
@@ -176,8 +183,8 @@ void AdsManager::ResumeGame() {
 
 nlohmann::ordered_json AdsManager::GetData() {
     nlohmann::ordered_json json;
-    json["RemoveAds"] = mSaveData.RemoveAds;
-    json["RewardAdsViewed"] = mSaveData.RewardAdsViewed;
+    json[REMOVE_ADS_FIELD] = mSaveData.RemoveAds;
+    json[REWARD_ADS_VIEWED_FIELD] = mSaveData.RewardAdsViewed;
     return json;
 }
 
@@ -194,8 +201,10 @@ void AdsManager::SetData(const std::string& data) {
             mSaveData = {};
             dataChanged_ = true;
         } else {
-            mSaveData.RemoveAds = json.value("RemoveAds", false);
-            mSaveData.RewardAdsViewed = json.value("RewardAdsViewed", 0);
+            // A field that cannot be read keeps its default and is not marked for rewriting.
+            mSaveData.RemoveAds = JsonFields::Read(json, REMOVE_ADS_FIELD, false, RECORD_CONTEXT);
+            mSaveData.RewardAdsViewed = JsonFields::Read(json, REWARD_ADS_VIEWED_FIELD, 0, RECORD_CONTEXT, 0,
+                                                         std::numeric_limits<int>::max());
             if (mSaveData.RemoveAds) InvokeOnRemoveAd();
         }
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/StoredCounter.h"
 #include "game/services/GameEventLog.h"
 #include "game/services/TrackingManager.h"
 
@@ -58,6 +59,11 @@ std::int32_t ReadInt(const Key& key) { return engine::PlayerPrefs::GetInt(std::s
 
 void WriteInt(const Key& key, std::int32_t value) { engine::PlayerPrefs::SetInt(std::string(key.name), value); }
 
+// For counters that callers do arithmetic with.
+std::int32_t ReadWithin(const Key& key, std::int32_t low, std::int32_t high) {
+    return StoredCounter::Clamp(key.name, ReadInt(key), low, high);
+}
+
 bool ReadBool(const Key& key) { return ReadInt(key) == 1; }
 
 void WriteBool(const Key& key, bool value) { WriteInt(key, value ? 1 : 0); }
@@ -106,11 +112,11 @@ nlohmann::ordered_json GameData::ProfileToJson() {
     return profile;
 }
 
-int GameData::GetCurrentLevel() { return ReadInt(LEVEL); }
+int GameData::GetCurrentLevel() { return ReadWithin(LEVEL, 0, StoredCounter::LEVEL_MAX); }
 void GameData::IncreaseLevel() { AddInt(LEVEL, 1); }
 void GameData::SetCurrentLevel(int level) { WriteInt(LEVEL, level); }
 
-int GameData::GetCurrentStartIndex() { return ReadInt(START_INDEX); }
+int GameData::GetCurrentStartIndex() { return ReadWithin(START_INDEX, 0, StoredCounter::START_INDEX_MAX); }
 void GameData::IncreaseStartIndex(int amount) { AddInt(START_INDEX, amount); }
 
 int GameData::GetGem() { return ReadInt(DIAMOND); }
@@ -145,7 +151,9 @@ void GameData::SaveGame(const std::string& gameData) {
 }
 void GameData::ClearSaveGame() { engine::PlayerPrefs::DeleteKey(std::string(GAME_DATA.name)); }
 
-int GameData::GetLevelChestRewardNext() { return ReadInt(LEVEL_CHEST_REWARD); }
+int GameData::GetLevelChestRewardNext() {
+    return ReadWithin(LEVEL_CHEST_REWARD, 1, (StoredCounter::LEVEL_MAX + 1) / LEVEL_CHEST_PERIOD + 1);
+}
 
 void GameData::OnClaimLevelChest() {
     // The next chest is due at the next multiple of the period above the display level.
@@ -154,7 +162,7 @@ void GameData::OnClaimLevelChest() {
     TrackMilestone(LEVEL_CHEST_MILESTONES, CountClaim(CLAIM_LEVEL_CHEST_TIME), "ua_claim_level_chest_");
 }
 
-int GameData::GetStarChestProgress() { return ReadInt(STAR_CHEST_PROGRESS); }
+int GameData::GetStarChestProgress() { return ReadWithin(STAR_CHEST_PROGRESS, 0, STAR_CHEST_MAX); }
 
 void GameData::IncreaseStarChestProgress(int amount) {
     WriteInt(STAR_CHEST_PROGRESS, std::min(SaturatingAdd(ReadInt(STAR_CHEST_PROGRESS), amount), STAR_CHEST_MAX));

@@ -218,7 +218,15 @@ void SaveGameManager::LoadRecords(const SaveGameDictionary& records, const std::
     const std::vector<SaveGameDictionary::Entry> entries(records.begin(), records.end());
     for (const auto& [name, record] : entries) {
         const std::string* stored = container ? container->Find(name) : nullptr;
-        record->SetData(stored ? *stored : std::string());
+        // The last line of defence: a record that cannot take its data must not stop the game's
+        // start, which would fail again on every start.
+        try {
+            record->SetData(stored ? *stored : std::string());
+        } catch (const std::exception& e) {
+            engine::Log::Error("Save record \"" + name + "\" of " + fileName + " failed to load: " + e.what());
+        } catch (...) {
+            engine::Log::Error("Save record \"" + name + "\" of " + fileName + " failed to load");
+        }
     }
 }
 

@@ -49,8 +49,8 @@ public:
     // record of that file is then written and has DataChanged cleared. Errors are logged.
     void Save(bool mandatory = true, bool optional = true, bool hasBackup = true);
     // Hands every registered record its stored text, or "" when the file, the record or a
-    // readable container is missing. An exception thrown by a record's SetData ends the load
-    // and reaches the caller.
+    // readable container is missing. An exception thrown by a record's SetData is logged and
+    // the other records still load.
     void Load(bool mandatory = true, bool optional = true);
 
     // Scrambles `data` and puts it in place as the file `fileName` of the save directory,

@@ -1,12 +1,15 @@
 #include "game/data/SaveLoadManager.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "game/data/GameData.h"
+#include "game/data/JsonFields.h"
 
 nlohmann::ordered_json SaveLoadManager::currentGameData = nlohmann::ordered_json::object();
 
@@ -16,19 +19,31 @@ using Json = nlohmann::ordered_json;
 
 std::string Key(std::string_view key) { return std::string(key); }
 
-template <typename T>
-T ValueOr(const Json& object, std::string_view key, T fallback) {
-    if (!object.is_object()) return fallback;
-    const auto found = object.find(Key(key));
-    if (found == object.end() || !found->is_number()) return fallback;
-    return found->get<T>();
+// Names the document in the warnings of its reads.
+constexpr std::string_view CONTEXT = "in-level save";
+
+std::string EntryContext(std::string_view list, std::size_t entry) {
+    return std::string(CONTEXT) + ", " + std::string(list) + " entry " + std::to_string(entry);
 }
 
-const Json& ArrayOf(const Json& object, std::string_view key) {
-    static const Json EMPTY = Json::array();
-    if (!object.is_object()) return EMPTY;
-    const auto found = object.find(Key(key));
-    return found != object.end() && found->is_array() ? *found : EMPTY;
+struct Entry {
+    std::size_t position = 0;
+    const Json* object = nullptr;
+};
+
+// The entries of `list` that are objects, with their positions in it; the others are reported
+// and left out.
+std::vector<Entry> EntriesOf(const Json& document, std::string_view list) {
+    std::vector<Entry> entries;
+    const Json& items = JsonFields::ReadArray(document, list, CONTEXT);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].is_object()) {
+            entries.push_back({i, &items[i]});
+            continue;
+        }
+        engine::Log::Warning(EntryContext(list, i) + " is not an object; it is left out");
+    }
+    return entries;
 }
 
 Json ObjectEntry(const SavedObject& object) {
@@ -43,13 +58,14 @@ Json ObjectEntry(const SavedObject& object) {
     return entry;
 }
 
-SavedObject ObjectOf(const Json& entry) {
+SavedObject ObjectOf(const Json& entry, std::string_view context) {
+    auto number = [&entry, context](std::string_view key) { return JsonFields::Read(entry, key, 0.0f, context); };
     SavedObject object;
-    object.position = {ValueOr(entry, SaveLoadManager::POS_X_KEY, 0.0f), ValueOr(entry, SaveLoadManager::POS_Y_KEY, 0.0f),
-                       ValueOr(entry, SaveLoadManager::POS_Z_KEY, 0.0f)};
-    object.rotation = {ValueOr(entry, SaveLoadManager::ROT_X_KEY, 0.0f), ValueOr(entry, SaveLoadManager::ROT_Y_KEY, 0.0f),
-                       ValueOr(entry, SaveLoadManager::ROT_Z_KEY, 0.0f)};
-    object.index = ValueOr(entry, SaveLoadManager::INDEX_KEY, 0);
+    object.position = {number(SaveLoadManager::POS_X_KEY), number(SaveLoadManager::POS_Y_KEY),
+                       number(SaveLoadManager::POS_Z_KEY)};
+    object.rotation = {number(SaveLoadManager::ROT_X_KEY), number(SaveLoadManager::ROT_Y_KEY),
+                       number(SaveLoadManager::ROT_Z_KEY)};
+    object.index = JsonFields::Read(entry, SaveLoadManager::INDEX_KEY, 0, context);
     return object;
 }
 
@@ -102,17 +118,22 @@ Json SaveLoadManager::ToJson(const SavedLevel& level) {
 }
 
 std::optional<SavedLevel> SaveLoadManager::FromJson(const Json& document) {
-    const Json& playArea = ArrayOf(document, DRAGABLE_OBJS_KEY);
+    if (!document.is_object()) return std::nullopt;
+    const std::vector<Entry> playArea = EntriesOf(document, DRAGABLE_OBJS_KEY);
     // A level with nothing to match could never end.
     if (playArea.empty()) return std::nullopt;
     SavedLevel level;
-    level.remainTime = ValueOr(document, REMAIN_TIME_KEY, 0.0f);
-    level.maxTime = ValueOr(document, MAX_TIME_KEY, 0.0f);
-    level.starCount = ValueOr(document, STAR_COUNT_KEY, 0);
-    level.objectCount = ValueOr(document, OBJECT_COUNT_KEY, 0);
-    for (const Json& entry : playArea) level.dragableObjs.push_back(ObjectOf(entry));
-    for (const Json& entry : ArrayOf(document, COLLECTED_OBJECTS_KEY)) {
-        level.collectedObjects.push_back(ValueOr(entry, INDEX_KEY, 0));
+    level.remainTime = JsonFields::Read(document, REMAIN_TIME_KEY, 0.0f, CONTEXT);
+    level.maxTime = JsonFields::Read(document, MAX_TIME_KEY, 0.0f, CONTEXT);
+    level.starCount = JsonFields::Read(document, STAR_COUNT_KEY, 0, CONTEXT);
+    level.objectCount = JsonFields::Read(document, OBJECT_COUNT_KEY, 0, CONTEXT);
+    level.dragableObjs.reserve(playArea.size());
+    for (const Entry& entry : playArea) {
+        level.dragableObjs.push_back(ObjectOf(*entry.object, EntryContext(DRAGABLE_OBJS_KEY, entry.position)));
+    }
+    for (const Entry& entry : EntriesOf(document, COLLECTED_OBJECTS_KEY)) {
+        const std::string context = EntryContext(COLLECTED_OBJECTS_KEY, entry.position);
+        level.collectedObjects.push_back(JsonFields::Read(*entry.object, INDEX_KEY, 0, context));
     }
     return level;
 }

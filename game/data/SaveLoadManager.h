@@ -48,7 +48,8 @@ public:
     static std::optional<SavedLevel> LoadSaveGame();
 
     static nlohmann::ordered_json ToJson(const SavedLevel& level);
-    // None unless `document` holds a level with objects left to match; missing or mistyped
-    // fields read as their defaults.
+    // None unless `document` holds a level with objects left to match. Missing fields read as
+    // their defaults; mistyped ones too, with a warning, and entries that are not objects are
+    // left out. Whether the level can hold what is read is the level controller's to judge.
     static std::optional<SavedLevel> FromJson(const nlohmann::ordered_json& document);
 };

@@ -143,6 +143,8 @@ engine::Coroutine ClockController::IAddStar(bool checkEffectCardList) {
     const GameManager* level = GameManager::Existing();
     if (level && level->CurrentLevel() > TUTORIAL_LEVEL) co_await engine::Wait(COUNT_DOWN_LEAD);
 
+    // A NaN is kept by min and fails the loop's test at once.
+    remainTime = std::min(remainTime, MAX_COUNTED_TIME);
     float counted = 0.0f;
     while (remainTime > 0.0f) {
         remainTime -= STAR_STEP_SECONDS;
@@ -164,7 +166,9 @@ engine::Coroutine ClockController::IAddStar(bool checkEffectCardList) {
 void ClockController::_Reset() { ShowText(FormatTime(0.0f)); }
 
 std::string ClockController::FormatTime(float seconds) {
-    const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
+    // Written so NaN reads as 0 too.
+    const float shown = seconds > 0.0f ? std::min(seconds, MAX_SHOWN_TIME) : 0.0f;
+    const int whole = static_cast<int>(std::floor(shown));
     char text[16] = {};
     std::snprintf(text, sizeof(text), "%02d:%02d", whole / SECONDS_PER_MINUTE, whole % SECONDS_PER_MINUTE);
     return text;

@@ -35,6 +35,11 @@ public:
     static constexpr float STAR_STEP_SECONDS = 5.0f;
     static constexpr float STAR_STEP_INTERVAL = 0.01f;
     static constexpr int SECONDS_PER_STAR = 15;
+    // No level's clock comes near an hour; a damaged time beyond it is counted down as an hour,
+    // so the count-down ends within seconds whatever the clock held.
+    static constexpr float MAX_COUNTED_TIME = 3600.0f;
+    // The label has two digits of minutes: 99:59.
+    static constexpr float MAX_SHOWN_TIME = 5999.0f;
     static constexpr std::string_view DELAY_END_FREEZE_TWEEN_ID = "delayendfreeze";
     static constexpr float DELAY_END_FREEZE = 0.3f;
 
@@ -87,7 +92,7 @@ public:
     // Sets the clock from a save (with the usual hold).
     void RestoreFrom(const SavedLevel& level);
 
-    // "mm:ss" of whole seconds left (the fraction is dropped).
+    // "mm:ss" of whole seconds left (the fraction is dropped), from 00:00 to 99:59.
     static std::string FormatTime(float seconds);
 
 private:

@@ -55,7 +55,6 @@ using Objects = std::vector<DragableObject*>;
 using VUzizuzezo::Ads::AdsLimiter;
 using VUzizuzezo::Ads::AdsLimitType;
 
-constexpr int OBJECTS_PER_TRIPLE = 3;
 // Combo bar and its stars start on this level.
 constexpr int COMBO_LEVEL = 2;
 constexpr const char* MATCH_SOUND = "Appear_01";

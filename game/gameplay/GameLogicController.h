@@ -115,6 +115,8 @@ public:
     // Clearing it is what callers mean by "clear the pointer state".
     void SetMouseState(bool isActive) { _mouseState = isActive; }
 
+    // Objects of one kind that make a match.
+    static constexpr int OBJECTS_PER_TRIPLE = 3;
     // Meeting point of a match: above the average position at DRAGABLE_HEIGHT + MEETING_RISE.
     static constexpr float MEETING_RISE = 0.1f;
     // Start of the spawn sequence, and the settling time after the last fly-in.

@@ -26,6 +26,7 @@
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameLogicController.h"
 #include "game/gameplay/KindTemplates.h"
+#include "game/gameplay/SavedLevelLimits.h"
 #include "game/gameplay/TutorialBoosters.h"
 #include "game/gameplay/TutorialManager.h"
 #include "game/gameplay/WallManager.h"
@@ -174,9 +175,12 @@ void GameManager::OnPlayClicked() {
     }
     GameEventLog::CheckInternetAndTrack();
     const std::optional<SavedLevel> saved = SaveLoadManager::LoadSaveGame();
-    if (!saved) {
-        // Nothing usable was saved: the level starts afresh rather than empty.
-        engine::Log::Warning("No saved level to restore");
+    const int level = GameData::GetCurrentLevel();
+    const std::string problem =
+        saved ? SavedLevelLimits::ForLevel(level).Problem(*saved) : std::string("nothing usable was saved");
+    if (!problem.empty()) {
+        // The level starts afresh rather than empty, or holding what it never could.
+        engine::Log::Warning("No saved level " + std::to_string(level) + " to restore: " + problem);
         SaveLoadManager::ClearSaveGame();
         StartNewLevel(false);
         return;

@@ -34,6 +34,8 @@ public:
     static constexpr int FORWARD_OFFSET = 0;
     // Seconds a continue after time-up gives, whatever the level's time.
     static constexpr float CONTINUE_TIME = 60.0f;
+    // Seconds the extra-time pre-booster adds at the start of a level.
+    static constexpr float PREBOOSTER_TIME = 60.0f;
     // Share of the triple count added to the start index on a restart and on a clear.
     static constexpr float RESTART_START_INDEX_PERCENT = 0.5f;
     static constexpr float CLEAR_START_INDEX_PERCENT = 0.75f;

@@ -1,10 +1,11 @@
 #include "game/levels/NewPackController.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/StoredCounter.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -15,11 +16,6 @@ struct UnlockStep {
     int levels;
 };
 constexpr UnlockStep UNLOCK_STEPS[]{{1, 2}, {2, 3}, {3, 5}, {20, 10}};
-constexpr int LEVELS_PER_LATE_UNLOCK = 20;
-
-int Read(std::string_view key, int defaultValue) {
-    return engine::PlayerPrefs::GetInt(std::string(key), defaultValue);
-}
 
 void Write(std::string_view key, int value) { engine::PlayerPrefs::SetInt(std::string(key), value); }
 
@@ -31,14 +27,14 @@ void NewPackController::UpdateNewPackForOldUser() {
     if (!engine::PlayerPrefs::HasKey(std::string(TOTAL_PACK_KEY))) Write(TOTAL_PACK_KEY, 0);
 }
 
-int NewPackController::GetTotalPackUnlocked() { return Read(TOTAL_PACK_KEY, 0); }
+int NewPackController::GetTotalPackUnlocked() { return StoredCounter::Read(TOTAL_PACK_KEY, 0, 0, PackCount()); }
 
 void NewPackController::IncreaseTotalPackUnlocked() {
     if (!HasPackToUnlock()) {
         engine::Log::Warning("No pack left to unlock");
         return;
     }
-    const int unlocked = std::max(GetTotalPackUnlocked(), 0) + 1;
+    const int unlocked = GetTotalPackUnlocked() + 1;
     Write(TOTAL_PACK_KEY, unlocked);
     engine::Log::Info(packNames[static_cast<std::size_t>(unlocked - 1)] + " has been unlock");
     if (!HasPackToUnlock()) VUzizuzezo::TrackingManager::I()->TrackEvent(std::string(OUT_OF_PACK_EVENT));
@@ -46,7 +42,11 @@ void NewPackController::IncreaseTotalPackUnlocked() {
 
 bool NewPackController::HasPackToUnlock() { return GetTotalPackUnlocked() < PackCount(); }
 
-int NewPackController::GetLevelProgressUnlockPack() { return Read(LEVEL_PROGRESS_KEY, 0); }
+// Progress may pass the levels needed when the unlock screen did not finish; any value from the
+// most an unlock needs on means the same: ready.
+int NewPackController::GetLevelProgressUnlockPack() {
+    return StoredCounter::Read(LEVEL_PROGRESS_KEY, 0, 0, LEVELS_PER_LATE_UNLOCK);
+}
 
 void NewPackController::IncreaseLevelProgressUnlockPack() {
     Write(LEVEL_PROGRESS_KEY, GetLevelProgressUnlockPack() + 1);
@@ -65,5 +65,7 @@ int NewPackController::LevelsToUnlockNewPack() {
 void NewPackController::OnPackUnlock(int level) { Write(NEAREST_LEVEL_KEY, level); }
 
 bool NewPackController::NeedPackObjectInLevel(int level) {
-    return level - Read(NEAREST_LEVEL_KEY, NO_UNLOCK_LEVEL) < PACK_OBJECT_LEVELS;
+    const int unlockLevel =
+        StoredCounter::Read(NEAREST_LEVEL_KEY, NO_UNLOCK_LEVEL, NO_UNLOCK_LEVEL, StoredCounter::LEVEL_MAX);
+    return std::int64_t{level} - unlockLevel < PACK_OBJECT_LEVELS;
 }

@@ -20,6 +20,8 @@ public:
     // Levels after an unlock that still open with the new pack's kinds.
     static constexpr int PACK_OBJECT_LEVELS = 6;
     static constexpr std::string_view OUT_OF_PACK_EVENT = "OutOfPack";
+    // The most levels an unlock takes: every unlock after the first twenty.
+    static constexpr int LEVELS_PER_LATE_UNLOCK = 20;
 
     // Pack names in unlock order.
     inline static const std::vector<std::string>& packNames = ObjectCatalogue::UnlockOrder();

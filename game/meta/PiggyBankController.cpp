@@ -1,13 +1,16 @@
 #include "game/meta/PiggyBankController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/StoredCounter.h"
 
-int PiggyBankController::GetPiggybankProgress() { return engine::PlayerPrefs::GetInt(PROGRESS, 0); }
+int PiggyBankController::GetPiggybankProgress() { return StoredCounter::Read(PROGRESS, 0, 0, MAX); }
 
 void PiggyBankController::IncreaseProgress(int amount) {
-    engine::PlayerPrefs::SetInt(PROGRESS, std::min(GetPiggybankProgress() + amount, MAX));
+    const std::int64_t content = std::int64_t{GetPiggybankProgress()} + amount;
+    engine::PlayerPrefs::SetInt(PROGRESS, static_cast<int>(std::min<std::int64_t>(content, MAX)));
 }
 
 bool PiggyBankController::CanBuy() { return GetPiggybankProgress() >= CAN_BUY; }

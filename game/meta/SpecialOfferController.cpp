@@ -1,10 +1,12 @@
 #include "game/meta/SpecialOfferController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/TimeFromEventHelper.h"
+#include "game/data/StoredCounter.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateHome.h"
 #include "game/screens/StateShop.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int BEGINNER_TAKEN = 1;
+// The period count before the first period starts.
+constexpr int NO_PERIOD = -1;
 
 bool BeginnerTaken() { return engine::PlayerPrefs::GetInt(StateShop::BEGINNER_KEY) == BEGINNER_TAKEN; }
 
@@ -32,11 +36,13 @@ void SpecialOfferController::Init() {
 
 void SpecialOfferController::ResetSpecialOffer() {
     TimeFromEventHelper::OnEventExecute(keyEvent);
-    engine::PlayerPrefs::SetInt(refreshTime, RefreshTime() + 1);
+    StoredCounter::Increase(refreshTime, NO_PERIOD, NO_PERIOD);
     if (StateHome* home = Home()) home->UpdatePrizeBoxSprite();
 }
 
-int SpecialOfferController::RefreshTime() { return engine::PlayerPrefs::GetInt(refreshTime, -1); }
+int SpecialOfferController::RefreshTime() {
+    return StoredCounter::Read(refreshTime, NO_PERIOD, NO_PERIOD, std::numeric_limits<int>::max());
+}
 
 void SpecialOfferController::_Update() {
     const auto period = std::chrono::hours{totoalWaitingHour};

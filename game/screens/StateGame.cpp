@@ -25,6 +25,7 @@
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
 #include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LightEffectNoLoop.h"
 #include "game/gameplay/TutorialMain.h"
 #include "game/gameplay/TutorialManager.h"
@@ -530,7 +531,7 @@ void StateGame::OnPreboosterLanded() {
         effect->DoAnim();
     }
     AudioSystem::instance.playEffect(PREBOOSTER_SOUND);
-    if (ClockController* clock = LevelClock()) clock->AddTime(PREBOOSTER_TIME);
+    if (ClockController* clock = LevelClock()) clock->AddTime(GameManager::PREBOOSTER_TIME);
     if (Clock) {
         engine::DoPunchScale(Clock->GetTransform(), Vector3::One() * CLOCK_PUNCH, CLOCK_PUNCH_DURATION, PUNCH_VIBRATO,
                              PUNCH_ELASTICITY);

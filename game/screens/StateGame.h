@@ -38,8 +38,6 @@ public:
     static constexpr float FAST_HINT_GUARD = 0.5f;
     // Panel slides in and out.
     static constexpr float PANEL_SLIDE_DURATION = 1.0f;
-    // Seconds the extra-time pre-booster adds.
-    static constexpr float PREBOOSTER_TIME = 60.0f;
     static constexpr engine::Vector2 PREBOOSTER_IMAGE_START{0.0f, -714.0f};
     // Star flights: long (matches from level 2), short (levels 0 and 1), clear (count-down).
     static constexpr float LONG_FLIGHT_DURATION = 1.0f;
@@ -124,7 +122,7 @@ public:
     // Flies one star from RectStart01.
     void AddStarOnClear();
     void OnStartNewLevel();
-    // Extra-time animation, then PREBOOSTER_TIME more on the clock.
+    // Extra-time animation, then GameManager::PREBOOSTER_TIME more on the clock.
     void OnUsePreboosterTime();
     void UpdateLevelText();
     // Slides the clock panel in from the top.

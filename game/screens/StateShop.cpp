@@ -23,6 +23,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
+#include "game/data/StoredCounter.h"
 #include "game/gameplay/LightEffectNoLoop.h"
 #include "game/levels/Constant.h"
 #include "game/meta/RemoveAdButtonController.h"
@@ -225,7 +226,7 @@ void StateShop::OnVideoRewarded(bool rewarded) {
     if (!rewarded) return;
     TakeCoins(Constant::VIDEO_COIN);
     TimeFromEventHelper::OnEventExecute(VIDEO_COIN_KEY);
-    prefs::SetInt(VIDEO_COIN_COUNT, prefs::GetInt(VIDEO_COIN_COUNT) + 1);
+    StoredCounter::Increase(VIDEO_COIN_COUNT, 0, 0);
     ShowVideoCoinCount();
 }
 
@@ -298,7 +299,9 @@ void StateShop::OnBoughtPack05() { TakeCoins(Constant::PACK5_COIN); }
 
 void StateShop::OnBoughtPack06() { TakeCoins(Constant::PACK6_COIN); }
 
-int StateShop::VideoCoinsLeft() { return Constant::VIDEO_COIN_PER_DAY - prefs::GetInt(VIDEO_COIN_COUNT); }
+int StateShop::VideoCoinsLeft() {
+    return Constant::VIDEO_COIN_PER_DAY - StoredCounter::Read(VIDEO_COIN_COUNT, 0, 0, Constant::VIDEO_COIN_PER_DAY);
+}
 
 void StateShop::TakeBundle(int coin, int hint, int freeze) {
     GameData::IncreaseGem(coin);

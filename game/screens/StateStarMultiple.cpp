@@ -5,7 +5,6 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/audio/AudioSystem.h"
 #include "game/data/GameData.h"
+#include "game/data/StoredCounter.h"
 #include "game/screens/CoinBurst.h"
 #include "game/screens/SceneLookup.h"
 #include "game/screens/StateGame.h"
@@ -130,13 +130,12 @@ void StateStarMultiple::TrackMultipliedClaim(int multiplier) {
     if (multiplier < TRACKED_MULTIPLIER_FROM || multiplier > TRACKED_MULTIPLIER_TO) return;
     Track("ua_claim_star_video_" + std::to_string(multiplier));
     if (multiplier != STAR_VIDEO3_MULTIPLIER) return;
-    const int before = engine::PlayerPrefs::GetInt(STAR_VIDEO3_KEY, 0);
-    engine::PlayerPrefs::SetInt(STAR_VIDEO3_KEY, before + 1);
-    if (std::find(std::begin(STAR_VIDEO3_REPORTED), std::end(STAR_VIDEO3_REPORTED), before) ==
+    const int count = StoredCounter::Increase(STAR_VIDEO3_KEY, 0, 0);
+    if (std::find(std::begin(STAR_VIDEO3_REPORTED), std::end(STAR_VIDEO3_REPORTED), count - 1) ==
         std::end(STAR_VIDEO3_REPORTED)) {
         return;
     }
-    Track("StarVideo3_" + std::to_string(before + 1));
+    Track("StarVideo3_" + std::to_string(count));
 }
 
 engine::Coroutine StateStarMultiple::IBurst(int multiplier, int stars) {

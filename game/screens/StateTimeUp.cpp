@@ -24,6 +24,7 @@
 #include "game/core/ScreenNames.h"
 #include "game/core/TimeFromEventHelper.h"
 #include "game/data/GameData.h"
+#include "game/data/StoredCounter.h"
 #include "game/screens/CoinBurst.h"
 #include "game/screens/CoinPart.h"
 #include "game/screens/SceneLookup.h"
@@ -85,11 +86,7 @@ std::string Countdown(TimeFromEventHelper::Ticks left) {
     return text.data();
 }
 
-int IncreaseCount(const char* key) {
-    const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
-    engine::PlayerPrefs::SetInt(key, count);
-    return count;
-}
+int IncreaseCount(const char* key) { return StoredCounter::Increase(key, 0, 0); }
 
 }  // namespace
 
@@ -143,7 +140,7 @@ void StateTimeUp::UpdateVideoCoinCount() {
     SetText(VideoCoinCount.Get(), std::to_string(VIDEO_COIN_PER_DAY - VideoCoinsWatched()));
 }
 
-int StateTimeUp::VideoCoinsWatched() { return engine::PlayerPrefs::GetInt(VIDEO_COIN_COUNT, 0); }
+int StateTimeUp::VideoCoinsWatched() { return StoredCounter::Read(VIDEO_COIN_COUNT, 0, 0, VIDEO_COIN_PER_DAY); }
 
 void StateTimeUp::UpdateUIContinue() {
     Show(FreePart.Get(), false);

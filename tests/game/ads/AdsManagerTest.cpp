@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "game/data/SaveGameManager.h"
 #include "game/scenes/SettableValues.h"
 #include "game/services/RecordingAnalytics.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -210,6 +212,45 @@ TEST_F(AdsManagerTest, SaveRecordLoadsRestoresTheProfileFlagAndSurvivesDamage) {
     }
     RemoveAdChecker::values.OnRemoveAd = nullptr;
     EXPECT_THROW(Load(R"({"RemoveAds":true,"RewardAdsViewed":0})"), std::logic_error);
+}
+
+// A record of the right shape with a field of the wrong type, or a count no player can have,
+// must not stop the game from starting: the field reads as its default, with a warning naming
+// it, and the rest of the record still counts.
+TEST_F(AdsManagerTest, AFieldOfTheWrongTypeReadsAsItsDefaultWithAWarning) {
+    struct Case {
+        std::string record;
+        bool removeAds;
+        int viewed;
+        const char* badField;
+    };
+    const Case cases[] = {
+        {R"({"RemoveAds":"yes","RewardAdsViewed":7})", false, 7, "RemoveAds"},
+        {R"({"RemoveAds":1,"RewardAdsViewed":7})", false, 7, "RemoveAds"},
+        {R"({"RemoveAds":true,"RewardAdsViewed":"7"})", true, 0, "RewardAdsViewed"},
+        {R"({"RemoveAds":true,"RewardAdsViewed":1e300})", true, 0, "RewardAdsViewed"},
+        {R"({"RemoveAds":false,"RewardAdsViewed":2.5})", false, 0, "RewardAdsViewed"},
+        {R"({"RemoveAds":false,"RewardAdsViewed":-3})", false, 0, "RewardAdsViewed"},
+        {R"({"RemoveAds":null,"RewardAdsViewed":[1]})", false, 0, "RewardAdsViewed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        profileRemoveAds_ = false;
+        manager_->SetDataChanged(false);
+        test::LogCapture log;
+        EXPECT_NO_THROW(Load(c.record));
+        EXPECT_EQ(manager_->Data().RemoveAds, c.removeAds);
+        EXPECT_EQ(manager_->Data().RewardAdsViewed, c.viewed);
+        EXPECT_EQ(profileRemoveAds_, c.removeAds);
+        EXPECT_FALSE(manager_->DataChanged()) << "loading does not rewrite what it could not read";
+        const std::vector<std::string> warnings = log.Lines(engine::LogLevel::Warning);
+        const bool named = std::any_of(warnings.begin(), warnings.end(), [&c](const std::string& line) {
+            return line.find("ads") != std::string::npos && line.find(c.badField) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << ::testing::PrintToString(warnings);
+        ASSERT_NE(adapter_, nullptr) << "the adapter starts all the same";
+        EXPECT_FALSE(adapter_->loops.empty());
+    }
 }
 
 TEST_F(AdsManagerTest, PurchaseRemoveAdsGrantsSavesAndStopsBannerAndInterstitialLoops) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -13,7 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/GameData.h"
+#include "game/data/StoredCounter.h"
 #include "game/services/RecordingAnalytics.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -208,6 +211,44 @@ TEST_F(GameDataTest, CountersSaturateInsteadOfWrapping) {
     GameData::IncreaseHint(std::numeric_limits<int>::min());
     GameData::IncreaseHint(-1000);
     EXPECT_EQ(GameData::GetHint(), std::numeric_limits<int>::min());
+}
+
+// Counters other code does arithmetic with read within what they can mean, so a damaged store
+// cannot make level + 1 or chest × 5 overflow; the store keeps what it holds.
+TEST_F(GameDataTest, CountersReadWithinTheirMeaningfulRange) {
+    constexpr int HIGHEST = std::numeric_limits<int>::max();
+    constexpr int LOWEST = std::numeric_limits<int>::min();
+    const int lastChest = (StoredCounter::LEVEL_MAX + 1) / GameData::LEVEL_CHEST_PERIOD + 1;
+    struct Case {
+        std::string key;
+        std::function<int()> read;
+        int stored;
+        int reads;
+    };
+    const std::vector<Case> cases{
+        {"level", GameData::GetCurrentLevel, HIGHEST, StoredCounter::LEVEL_MAX},
+        {"level", GameData::GetCurrentLevel, -3, 0},
+        {"level", GameData::GetCurrentLevel, 41, 41},
+        {"startIndex", GameData::GetCurrentStartIndex, HIGHEST, StoredCounter::START_INDEX_MAX},
+        {"startIndex", GameData::GetCurrentStartIndex, LOWEST, 0},
+        {"startIndex", GameData::GetCurrentStartIndex, 900, 900},
+        {"LevelChestReward", GameData::GetLevelChestRewardNext, HIGHEST, lastChest},
+        {"LevelChestReward", GameData::GetLevelChestRewardNext, 0, 1},
+        {"LevelChestReward", GameData::GetLevelChestRewardNext, 7, 7},
+        {"StarChestProgress", GameData::GetStarChestProgress, HIGHEST, GameData::STAR_CHEST_MAX},
+        {"StarChestProgress", GameData::GetStarChestProgress, LOWEST, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + std::to_string(c.stored));
+        prefs::SetInt(c.key, c.stored);
+        test::LogCapture log;
+        EXPECT_EQ(c.read(), c.reads);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.stored == c.reads ? 0 : 1);
+        EXPECT_EQ(prefs::GetInt(c.key, 0), c.stored) << "reading rewrites nothing";
+    }
+    // The home screen's chest rule: display level against chest number times the period.
+    prefs::SetInt("LevelChestReward", HIGHEST);
+    EXPECT_LT(std::int64_t{GameData::GetLevelChestRewardNext()} * GameData::LEVEL_CHEST_PERIOD, HIGHEST);
 }
 
 TEST_F(GameDataTest, StarChestProgressIsCappedAtTheChest) {

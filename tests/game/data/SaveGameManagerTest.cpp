@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -309,14 +310,19 @@ TEST_F(SaveGameManagerTest, EmptyDeviceIdentifierFailsWithAnError) {
     EXPECT_EQ(ads.received, (std::vector<std::string>{""}));
 }
 
-TEST_F(SaveGameManagerTest, RecordErrorEndsTheLoadAndReachesTheCaller) {
+// A record that cannot take its data must not stop the game's start, nor the other records.
+TEST_F(SaveGameManagerTest, ARecordErrorIsLoggedAndTheOtherRecordsStillLoad) {
     FakeRecord a("a");
     FakeRecord b("b");
     a.RegisterSaveData();
     b.RegisterSaveData();
     a.throwOnSet = true;
-    EXPECT_THROW(manager().Load(), std::runtime_error);
-    EXPECT_TRUE(b.received.empty());
+    EXPECT_NO_THROW(manager().Load());
+    EXPECT_EQ(b.received, (std::vector<std::string>{""}));
+    const bool named = std::any_of(problems_.begin(), problems_.end(), [](const std::string& line) {
+        return line.find("\"a\"") != std::string::npos && line.find("bad record") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << ::testing::PrintToString(problems_);
 }
 
 // A write that fails must leave the previous save loadable.

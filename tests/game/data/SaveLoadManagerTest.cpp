@@ -1,9 +1,11 @@
-// The in-level save: when a level may be saved, what the saved text holds, and a restore that
-// rebuilds the play area, the tray, the clock and the stars and can still be cleared.
+// The in-level save: when a level may be saved, what the saved text holds, a restore that
+// rebuilds the play area, the tray, the clock and the stars and can still be cleared, and saves
+// with mistyped fields or more than their level can hold.
 #include "game/data/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +17,11 @@
 #include "game/gameplay/CardListManager.h"
 #include "game/gameplay/DragableObject.h"
 #include "game/gameplay/GameLogicController.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayAreaRig.h"
+#include "game/levels/LevelManager.h"
 #include "game/services/FirebaseRemoteConfigMgr.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -130,7 +135,7 @@ TEST(SaveLoadManagerTest, ALevelSavedDuringAMatchComesBackWithoutThatTripleAndCa
     GameData::SetCurrentLevel(5);
     const auto triples = rig.PlaceTriples(3);
     rig.Ready(5, 300.0f);
-    rig.stateGame->StarCount = 7;
+    rig.stateGame->StarCount = 6;  // the most three triples can earn
     rig.StepSeconds(1.5);
     for (DragableObject* object : triples[0]) rig.Tap(*object);
 
@@ -144,7 +149,7 @@ TEST(SaveLoadManagerTest, ALevelSavedDuringAMatchComesBackWithoutThatTripleAndCa
     EXPECT_EQ(keys, (Names{"remainTime", "maxTime", "starCount", "objectCount", "dragableObjs", "collectedObjects"}));
     EXPECT_FLOAT_EQ(saved["remainTime"].get<float>(), savedTime);
     EXPECT_FLOAT_EQ(saved["maxTime"].get<float>(), 300.0f);
-    EXPECT_EQ(saved["starCount"], 7);
+    EXPECT_EQ(saved["starCount"], 6);
     EXPECT_EQ(saved["objectCount"], 3);
     ASSERT_EQ(saved["dragableObjs"].size(), 6u) << "the flying triple is not saved";
     const std::vector<std::string> entryKeys{"posx", "posy", "posz", "rotx", "roty", "rotz", "index"};
@@ -174,7 +179,7 @@ TEST(SaveLoadManagerTest, ALevelSavedDuringAMatchComesBackWithoutThatTripleAndCa
     EXPECT_EQ(rig.level->CurrentLevel(), 5);
     EXPECT_FLOAT_EQ(rig.clock->RemainTime(), savedTime);
     EXPECT_FLOAT_EQ(rig.clock->MAXTime(), 300.0f);
-    EXPECT_EQ(rig.stateGame->StarCount, 7);
+    EXPECT_EQ(rig.stateGame->StarCount, 6);
     const auto& restored = rig.selection->DragableObjects();
     EXPECT_EQ(KindsOf(restored), (std::vector<int>{1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(rig.selection->PairCount(), 2);
@@ -249,6 +254,130 @@ TEST(SaveLoadManagerTest, RestoreMapsKindsWithTheCurrentStartIndexAndFillsTheTra
         const float e = 0.75f - 0.0005f * 1.0f;
         EXPECT_NEAR(inTray[0]->GetTransform().LocalScale().y, 0.44f * e, 1e-5f);
         EXPECT_NEAR(inTray[0]->GetTransform().LocalScale().x, e, 1e-5f);
+    }
+}
+
+// A save of level 9 (48 triples, 240 s) that restores: one triple of kind 0 left, two stars.
+Json SavedLevel9() {
+    Json document = Json::parse(R"({"remainTime":50,"maxTime":240,"starCount":2,"objectCount":2,"dragableObjs":[],)"
+                                R"("collectedObjects":[{"index":1}]})");
+    for (int i = 0; i < 3; ++i) {
+        document["dragableObjs"].push_back(
+            {{"posx", -1.0 + i}, {"posy", 0.5}, {"posz", 0}, {"rotx", 0}, {"roty", 0}, {"rotz", 0}, {"index", 0}});
+    }
+    return document;
+}
+
+TEST(SaveLoadManagerTest, MistypedFieldsReadAsTheirDefaultsWithAWarningNamingThem) {
+    struct Case {
+        const char* field;
+        std::function<void(Json&)> damage;
+        std::function<bool(const SavedLevel&)> readsDefault;
+    };
+    const Case cases[] = {
+        {"remainTime", [](Json& d) { d["remainTime"] = "50"; }, [](const SavedLevel& l) { return l.remainTime == 0.0f; }},
+        {"maxTime", [](Json& d) { d["maxTime"] = 1e39; }, [](const SavedLevel& l) { return l.maxTime == 0.0f; }},
+        {"objectCount", [](Json& d) { d["objectCount"] = 1e300; }, [](const SavedLevel& l) { return l.objectCount == 0; }},
+        {"starCount", [](Json& d) { d["starCount"] = 2.5; }, [](const SavedLevel& l) { return l.starCount == 0; }},
+        {"index", [](Json& d) { d["dragableObjs"][1]["index"] = -1e300; },
+         [](const SavedLevel& l) { return l.dragableObjs[1].index == 0; }},
+        {"posx", [](Json& d) { d["dragableObjs"][2]["posx"] = Json::array(); },
+         [](const SavedLevel& l) { return l.dragableObjs[2].position.x == 0.0f; }},
+        {"dragableObjs", [](Json& d) { d["dragableObjs"].push_back(5); },
+         [](const SavedLevel& l) { return l.dragableObjs.size() == 3; }},
+        {"collectedObjects", [](Json& d) { d["collectedObjects"] = {{"index", 1}}; },
+         [](const SavedLevel& l) { return l.collectedObjects.empty(); }},
+        {"index", [](Json& d) { d["collectedObjects"][0]["index"] = "1"; },
+         [](const SavedLevel& l) { return l.collectedObjects == std::vector<int>{0}; }},
+    };
+    for (const Case& c : cases) {
+        Json document = SavedLevel9();
+        c.damage(document);
+        SCOPED_TRACE(document.dump());
+        test::LogCapture log;
+        std::optional<SavedLevel> level;
+        EXPECT_NO_THROW(level = SaveLoadManager::FromJson(document));
+        ASSERT_TRUE(level);
+        EXPECT_TRUE(c.readsDefault(*level));
+        const std::vector<std::string> warnings = log.Lines(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find("in-level save"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.field), std::string::npos) << warnings[0];
+        // The fields that were readable still are.
+        EXPECT_EQ(level->dragableObjs[0], (SavedObject{{-1.0f, 0.5f, 0.0f}, {}, 0}));
+    }
+}
+
+// A save that holds more than its level can (a clock that would never count down after the
+// clear, thousands of objects, counts at the limit of an int) is not restored: the level starts
+// afresh and the save is gone.
+TEST(SaveLoadManagerTest, ASaveBeyondWhatItsLevelCanHoldIsDiscardedAndTheLevelStartsAfresh) {
+    const float levelTime = LevelManager::GetTimeByLevel(9);
+    const int triples = LevelManager::GetObjectCountByLevel(9);
+    // A continue and the extra-time pre-booster each give a minute.
+    const float longest = levelTime + GameManager::CONTINUE_TIME + GameManager::PREBOOSTER_TIME;
+    auto objects = [](int count) {
+        Json list = Json::array();
+        for (int i = 0; i < count; ++i) list.push_back({{"posx", 0}, {"posy", 0.5}, {"posz", 0}, {"index", i % 3}});
+        return list;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"a save that fits", [](Json&) {}, true},
+        {"the longest clock a level can have", [longest](Json& d) { d["remainTime"] = longest; }, true},
+        {"a clock beyond it", [longest](Json& d) { d["remainTime"] = longest + 1.0f; }, false},
+        {"ten million seconds", [](Json& d) { d["remainTime"] = 1e7; }, false},
+        {"a negative clock", [](Json& d) { d["remainTime"] = -5; }, false},
+        {"a full time beyond the level's", [](Json& d) { d["maxTime"] = 1e7; }, false},
+        {"every triple of the level", [triples](Json& d) { d["objectCount"] = triples; }, true},
+        {"more triples than the level has", [triples](Json& d) { d["objectCount"] = triples + 1; }, false},
+        {"no triples", [](Json& d) { d["objectCount"] = 0; }, false},
+        {"a negative triple count", [](Json& d) { d["objectCount"] = -4; }, false},
+        {"more objects than the triples make", [objects](Json& d) { d["dragableObjs"] = objects(7); }, false},
+        {"thirty thousand objects", [objects, triples](Json& d) {
+             d["objectCount"] = triples;
+             d["dragableObjs"] = objects(30000);
+         }, false},
+        {"more in the tray than triples", [](Json& d) { d["collectedObjects"] = Json::parse(R"([{"index":0},{"index":1},{"index":1}])"); },
+         false},
+        {"a kind beyond the triples", [](Json& d) { d["dragableObjs"][0]["index"] = 2; }, false},
+        {"a negative kind", [](Json& d) { d["dragableObjs"][0]["index"] = -1; }, false},
+        {"the largest kind an int holds", [](Json& d) { d["dragableObjs"][0]["index"] = 2147483647; }, false},
+        {"a tray kind beyond the triples", [](Json& d) { d["collectedObjects"][0]["index"] = 2147483647; }, false},
+        {"every star two triples can earn", [](Json& d) { d["starCount"] = 3; }, true},
+        {"more stars than that", [](Json& d) { d["starCount"] = 4; }, false},
+        {"the most stars an int holds", [](Json& d) { d["starCount"] = 2147483647; }, false},
+        {"negative stars", [](Json& d) { d["starCount"] = -1; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayAreaRig rig;
+        GameData::SetCurrentLevel(9);
+        Json document = SavedLevel9();
+        c.change(document);
+        GameData::SaveGame(document.dump());
+        test::LogCapture log;
+
+        rig.level->OnPlayClicked();
+
+        EXPECT_TRUE(rig.level->IsStarted());
+        if (c.restored) {
+            EXPECT_FALSE(rig.selection->IsSpawning());
+            EXPECT_EQ(rig.selection->DragableObjects().size(), document["dragableObjs"].size());
+            EXPECT_FLOAT_EQ(rig.clock->RemainTime(), document["remainTime"].get<float>());
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << ::testing::PrintToString(log.Lines(engine::LogLevel::Warning));
+            continue;
+        }
+        EXPECT_TRUE(rig.selection->IsSpawning()) << "a new level is spawning";
+        EXPECT_TRUE(rig.selection->DragableObjects().empty());
+        EXPECT_FLOAT_EQ(rig.clock->RemainTime(), levelTime) << "on the level's own clock";
+        EXPECT_EQ(rig.level->ObjectCount(), triples);
+        EXPECT_FALSE(GameData::HasSaveGame());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << ::testing::PrintToString(log.Lines(engine::LogLevel::Warning));
     }
 }
 

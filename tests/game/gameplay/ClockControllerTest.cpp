@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +215,32 @@ TEST_F(ClockControllerTest, AClearGivesOneStarPerStartedFifteenSeconds) {
         EXPECT_FLOAT_EQ(clock_->RemainTime(), 0.0f);
         EXPECT_EQ(label_->GetText(), "00:00");
     }
+}
+
+// A time no level gives (a damaged save) still counts down to zero after a clear, in seconds,
+// and hands over to what follows the clear; it does not earn more stars than the longest clock.
+TEST_F(ClockControllerTest, TheStarCountDownEndsForAnyTime) {
+    const int mostStars = static_cast<int>(ClockController::MAX_COUNTED_TIME) / ClockController::SECONDS_PER_STAR;
+    StateGame& screen = *screens_->StateGame;
+    for (const float left : {1e7f, 3e9f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(left);
+        screen.OnStartNewLevel();
+        clock_->SetRemainTime(left);
+        clock_->OnClear();
+        harness_.StepSeconds(20.0);
+        EXPECT_EQ(clock_->RemainTime(), 0.0f);
+        EXPECT_EQ(label_->GetText(), "00:00");
+        EXPECT_LE(screen.StarCount, mostStars);
+    }
+}
+
+TEST(ClockFormatTest, ShowsAnyTimeWithoutOverflowing) {
+    EXPECT_EQ(ClockController::FormatTime(std::numeric_limits<float>::quiet_NaN()), "00:00");
+    EXPECT_EQ(ClockController::FormatTime(-std::numeric_limits<float>::infinity()), "00:00");
+    const std::string longest = ClockController::FormatTime(std::numeric_limits<float>::max());
+    EXPECT_EQ(longest, ClockController::FormatTime(std::numeric_limits<float>::infinity()));
+    EXPECT_EQ(longest, ClockController::FormatTime(ClockController::MAX_SHOWN_TIME));
 }
 
 }  // namespace

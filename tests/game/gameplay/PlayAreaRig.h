@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/IAdsAdapter.h"
+#include "game/core/Utility.h"
 #include "game/data/SaveGameManager.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/DragableObject.h"
@@ -73,11 +74,14 @@ struct RigOptions {
     // Regular kinds in "Packs/Default": kind0, kind1, ...
     int kinds = 6;
     bool adNetwork = false;
+    // Where the save files go; none are kept when empty.
+    std::string dataDirectory{};
 };
 
 class PlayAreaRig {
 public:
-    explicit PlayAreaRig(RigOptions options = {}) : wasDiagnostic_(engine::Log::IsDiagnosticEnabled()) {
+    explicit PlayAreaRig(RigOptions options = {})
+        : harness_(HarnessOptionsFor(options)), wasDiagnostic_(engine::Log::IsDiagnosticEnabled()) {
         // Like a game scene: what the test installed before the rig (as the app would before the
         // scene) is kept. The rig's device is online unless the test says otherwise.
         SettableValues::ResetForGameScene();
@@ -115,6 +119,7 @@ public:
         VUzizuzezo::SaveGameManager::instance().UnregisterAll();
         // The next test starts from a fresh run.
         SettableValues::ResetAll();
+        VUzizuzezo::Utility::ResetCache();
         engine::Log::SetDiagnosticEnabled(wasDiagnostic_);
     }
 
@@ -221,6 +226,14 @@ public:
     WallManager* walls = nullptr;
 
 private:
+    static engine::HarnessOptions HarnessOptionsFor(const RigOptions& options) {
+        // The save path is cached by the first engine that asks; this one may have its own.
+        VUzizuzezo::Utility::ResetCache();
+        engine::HarnessOptions harness;
+        harness.dataDirectory = options.dataDirectory;
+        return harness;
+    }
+
     void MakeCamera() {
         engine::GameObject& object = engine::GameObject::Create("Main Camera");
         object.SetTag("MainCamera");

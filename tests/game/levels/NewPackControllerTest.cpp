@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -102,6 +105,37 @@ TEST_F(NewPackControllerTest, NewestPackLeadsTheFiveLevelsAfterItsUnlock) {
     Packs::OnPackUnlock(7);
     const std::map<int, bool> needs{{8, true}, {12, true}, {13, false}, {40, false}};
     for (const auto& [level, need] : needs) EXPECT_EQ(Packs::NeedPackObjectInLevel(level), need) << "level " << level;
+}
+
+// Stored progress beyond what it can mean reads as the nearest value it can, so the sums made
+// with it (one more level, levels since the unlock) cannot overflow; the store keeps its value.
+TEST_F(NewPackControllerTest, StoredProgressReadsWithinWhatItCanMean) {
+    constexpr int HIGHEST = std::numeric_limits<int>::max();
+    constexpr int LOWEST = std::numeric_limits<int>::min();
+    const int packs = static_cast<int>(Packs::packNames.size());
+    struct Case {
+        std::string_view key;
+        int stored;
+        std::function<bool()> check;
+    };
+    const std::vector<Case> cases{
+        {Packs::LEVEL_PROGRESS_KEY, HIGHEST, [] { return Packs::GetLevelProgressUnlockPack() == Packs::LEVELS_PER_LATE_UNLOCK; }},
+        {Packs::LEVEL_PROGRESS_KEY, LOWEST, [] { return Packs::GetLevelProgressUnlockPack() == 0; }},
+        {Packs::NEAREST_LEVEL_KEY, LOWEST, [] { return !Packs::NeedPackObjectInLevel(HIGHEST - 1); }},
+        {Packs::NEAREST_LEVEL_KEY, HIGHEST, [] { return Packs::NeedPackObjectInLevel(LOWEST + 1); }},
+        {Packs::TOTAL_PACK_KEY, HIGHEST, [packs] { return Packs::GetTotalPackUnlocked() == packs; }},
+        {Packs::TOTAL_PACK_KEY, LOWEST, [] { return Packs::GetTotalPackUnlocked() == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        const std::string key(c.key);
+        prefs::SetInt(key, c.stored);
+        EXPECT_TRUE(c.check());
+        EXPECT_EQ(prefs::GetInt(key), c.stored) << "reading rewrites nothing";
+    }
+    prefs::SetInt(std::string(Packs::LEVEL_PROGRESS_KEY), HIGHEST);
+    Packs::IncreaseLevelProgressUnlockPack();
+    EXPECT_EQ(Packs::GetLevelProgressUnlockPack(), Packs::LEVELS_PER_LATE_UNLOCK);
 }
 
 TEST_F(NewPackControllerTest, OldUserGetsAZeroTotalAndAnExistingTotalStays) {

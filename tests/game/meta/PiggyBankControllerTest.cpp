@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/app/HeadlessHarness.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -30,6 +33,25 @@ TEST(PiggyBankControllerTest, DepositsStopAtTheCapAndBreakingNeedsThreeHundred) 
         EXPECT_EQ(PiggyBankController::CanBuy(), c.canBuy);
         EXPECT_EQ(PiggyBankController::IsFull(), c.full);
         EXPECT_EQ(PiggyBankController::ProgressText(), std::to_string(c.after) + "/600");
+    }
+}
+
+// A stored content beyond the bank's reads as the nearest it can hold, and a deposit on it
+// cannot overflow into a negative bank.
+TEST(PiggyBankControllerTest, AStoredContentBeyondTheBankReadsWithinIt) {
+    struct Case {
+        int stored;
+        int content;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::max(), PiggyBankController::MAX},
+                          Case{std::numeric_limits<int>::min(), 0}, Case{-50, 0}}) {
+        SCOPED_TRACE(c.stored);
+        engine::HeadlessHarness harness;
+        engine::PlayerPrefs::SetInt(PiggyBankController::PROGRESS, c.stored);
+        EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), c.content);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(PiggyBankController::PROGRESS), c.stored) << "reading rewrites nothing";
+        PiggyBankController::IncreaseProgress(50);
+        EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), std::min(c.content + 50, PiggyBankController::MAX));
     }
 }
 

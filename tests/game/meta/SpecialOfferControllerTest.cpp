@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "engine/platform/FakeWallClock.h"
@@ -60,6 +61,13 @@ TEST_F(SpecialOfferControllerTest, ALaunchWithinThePeriodKeepsItAndOneAfterItSta
     EXPECT_TRUE(Offer::ShouldShowRemoveAd());
     offer._Update();
     EXPECT_EQ(offer.TimeToNextSpecialOffer(), 48h);
+}
+
+TEST_F(SpecialOfferControllerTest, APeriodCountAtTheIntsLimitStaysThere) {
+    prefs::SetInt(Offer::refreshTime, std::numeric_limits<int>::max());
+    IntoPeriod(48h);
+    offer.Init();
+    EXPECT_EQ(Offer::RefreshTime(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SpecialOfferControllerTest, UntouchedPeriodsAlternateBeginnerAndNoAds) {

@@ -21,17 +21,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ConvexHull.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshFactory.h"
 #include "engine/resources/ResourceRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,8 +39,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioSystem.h"
 #include "game/audio/VibrateManager.h"
-#include "game/content/objects/ObjectContent.h"
-#include "game/content/objects/ObjectKind.h"
 #include "game/core/ScreenNames.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/CardListManager.h"
@@ -74,6 +69,7 @@
 #include "game/screens/StateHome.h"
 #include "game/screens/StateManager.h"
 #include "sdk/haptics/HapticsSdk.h"
+#include "game/scenes/CubeKinds.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -91,25 +87,11 @@ struct ScreenShape {
 // A 9:16 phone and a taller one with a notch and a home bar.
 constexpr std::array<ScreenShape, 2> SCREENS{{{"Phone9x16", 1080, 1920, 0, 0}, {"TallWithNotch", 1080, 2340, 132, 60}}};
 
-std::shared_ptr<engine::Prefab> Kind(const std::string& name) {
-    ObjectKind kind;
-    kind.name = name;
-    kind.mesh = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
-    const std::vector<Vector3> corners{{-0.4f, -0.4f, -0.4f}, {0.4f, -0.4f, -0.4f}, {-0.4f, 0.4f, -0.4f},
-                                       {0.4f, 0.4f, -0.4f},   {-0.4f, -0.4f, 0.4f}, {0.4f, -0.4f, 0.4f},
-                                       {-0.4f, 0.4f, 0.4f},   {0.4f, 0.4f, 0.4f}};
-    kind.hull = engine::ConvexHull::FromPoints(corners);
-    return ObjectContent::MakeTemplate(kind);
-}
-
 class GameSceneRig : public ::testing::Test {
 protected:
     GameSceneRig() {
         SettableValues::ResetAll();
-        for (const char* name : {"cup", "pen", "hat"}) {
-            engine_.Resources().Add<engine::Prefab>(std::string("Packs/Default/") + name, Kind(name));
-            engine_.Resources().Add<engine::Prefab>(std::string("Tutorial/") + name, Kind(name));
-        }
+        cubekinds::AddTo(engine_);
     }
 
     void Load(const ScreenShape& screen, std::optional<int> level = std::nullopt) {

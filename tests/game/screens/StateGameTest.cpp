@@ -18,6 +18,7 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/ClockController.h"
 #include "game/gameplay/ComboBar.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayAreaRig.h"
 #include "game/scenes/StateGameLayout.h"
 
@@ -334,7 +335,7 @@ TEST_F(StateGameTest, TheExtraTimeBoosterLandsSixtySecondsOnTheClock) {
     rig_.StepSeconds(0.7);
     EXPECT_FLOAT_EQ(ui_.clock->RemainTime(), before);
     rig_.StepSeconds(0.2 + ClockController::ADD_TIME_DURATION);
-    EXPECT_NEAR(ui_.clock->RemainTime(), before + StateGame::PREBOOSTER_TIME, 0.1f);
+    EXPECT_NEAR(ui_.clock->RemainTime(), before + GameManager::PREBOOSTER_TIME, 0.1f);
     EXPECT_FALSE(screen_->PreboosterTimeImage->GetGameObject().ActiveSelf());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, StateStarMultipleVideo3Test,
                          ::testing::Values(StarVideo3Case{0, nullptr}, StarVideo3Case{1, nullptr},
                                            StarVideo3Case{2, "StarVideo3_3"}, StarVideo3Case{5, "StarVideo3_6"},
                                            StarVideo3Case{6, nullptr}, StarVideo3Case{9, "StarVideo3_10"}));
+
+TEST_F(StateStarMultipleTest, AThreeCounterAtTheIntsLimitStaysThere) {
+    engine::PlayerPrefs::SetInt(StateStarMultiple::STAR_VIDEO3_KEY, std::numeric_limits<int>::max());
+    ClaimMultipliedAt(-200.0f);
+    network_->EndVideo(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StateStarMultiple::STAR_VIDEO3_KEY), std::numeric_limits<int>::max());
+}
 
 TEST_F(StateStarMultipleTest, TwoTimesGoesUntrackedAndLeavesTheThreeCounter) {
     ClaimMultipliedAt(300.0f);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -289,6 +290,17 @@ TEST_F(StateTimeUpTest, OpeningsAreCountedAndTheFifthIsReported) {
     Open();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::TIME_UP_COUNT), 6);
     EXPECT_FALSE(Has(rig.Events(), "TimeUp_6"));
+}
+
+// Counts from a damaged store neither wrap past the int's limit nor show more videos than a day has.
+TEST_F(StateTimeUpTest, CountsAtTheIntsLimitStayThereAndTheDailyVideosStayWithinTheDay) {
+    engine::PlayerPrefs::SetInt(StateTimeUp::TIME_UP_COUNT, std::numeric_limits<int>::max());
+    engine::PlayerPrefs::SetInt(StateShop::VIDEO_COIN_COUNT, std::numeric_limits<int>::min());
+    // Today's count, so the popup keeps it.
+    TimeFromEventHelper::OnEventExecute(StateShop::VIDEO_COIN_KEY);
+    Open();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StateTimeUp::TIME_UP_COUNT), std::numeric_limits<int>::max());
+    EXPECT_EQ(Popup().VideoCoinCount->GetText(), std::to_string(StateTimeUp::VIDEO_COIN_PER_DAY));
 }
 
 TEST_F(StateTimeUpTest, ContinuesAreReportedAtEverySecond) {
