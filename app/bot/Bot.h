@@ -54,14 +54,14 @@ private:
     void ConfirmTaps(double now);
     // The pieces that lay at the same place at the last look.
     std::vector<SeenObject> StillPieces(const engine::Camera& camera, const std::vector<SeenObject>& seen);
-    Choice Choose(const std::vector<SeenObject>& pieces, double now);
+    Choice Choose(const engine::Camera& camera, const std::vector<SeenObject>& pieces, double now);
     // The next piece of the kind being collected, when enough of it show.
-    Choice ContinueKind(const std::vector<SeenObject>& pieces, bool topsOnly) const;
+    Choice ContinueKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces, bool topsOnly) const;
     // A piece of a kind with three that show, the commonest such kind first.
-    Choice NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, double now);
+    Choice NewKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces, bool topsOnly, double now);
     Choice Nearest(const std::vector<SeenObject>& pieces) const;
-    // The pieces no HUD widget covers.
-    static std::vector<SeenObject> Uncovered(const std::vector<SeenObject>& pieces);
+    // The pieces that show somewhere no HUD widget covers, each with such a point.
+    static std::vector<SeenObject> Uncovered(const engine::Camera& camera, const std::vector<SeenObject>& pieces);
     bool Tapped(const engine::GameObject* object) const;
     // Taps where a tutorial's hand points; false when no hand shows.
     bool FollowHand(const engine::Camera& camera, const std::vector<SeenObject>& seen, engine::Input& input,
