@@ -47,6 +47,7 @@ void Bot::Decide(const engine::Camera& camera, engine::Input& input, double now)
     const std::vector<SeenObject> seen = ScreenView::Look(camera, memory_);
     const std::vector<SeenObject> still = StillPieces(camera, seen);
     if (FollowHand(camera, seen, input, now)) return;
+    ReadSelection(seen);
     Choice choice = Choose(camera, still, now);
     if (!choice.found) {
         nextDecision_ = now + LOOK_AGAIN;
@@ -72,6 +73,30 @@ void Bot::ConfirmTaps(double now) {
     kind_ = nullptr;
 }
 
+void Bot::ReadSelection(const std::vector<SeenObject>& seen) {
+    // The highlighted pieces by look, in the order seen, so that a seed plays the same game.
+    std::vector<std::vector<const SeenObject*>> lit;
+    for (const SeenObject& piece : seen) {
+        if (!piece.highlighted) continue;
+        auto group = std::find_if(lit.begin(), lit.end(),
+                                  [&piece](const auto& kind) { return kind.front()->look == piece.look; });
+        if (group == lit.end()) {
+            lit.push_back({&piece});
+        } else {
+            group->push_back(&piece);
+        }
+    }
+    for (const std::vector<const SeenObject*>& group : lit) {
+        const bool guide = group.size() >= PIECES_PER_MATCH;
+        if (guide || (kind_ && group.front()->look != kind_)) continue;
+        kind_ = group.front()->look;
+        for (const SeenObject* piece : group) {
+            if (!Tapped(piece->object.Get())) tapped_.push_back(piece->object);
+        }
+        return;
+    }
+}
+
 std::vector<SeenObject> Bot::StillPieces(const engine::Camera& camera, const std::vector<SeenObject>& seen) {
     const float tolerance = STILL_SHARE * static_cast<float>(engine::Screen::Height());
     std::map<const engine::GameObject*, engine::Vector2> now;
@@ -95,10 +120,12 @@ Bot::Choice Bot::Choose(const engine::Camera& camera, const std::vector<SeenObje
     for (bool topsOnly : {true, false}) {
         if (Choice next = ContinueKind(camera, pieces, topsOnly); next.found) return next;
     }
+    // What is chosen stays chosen: a tap on it would let go of it.
+    const std::vector<engine::Ref<engine::GameObject>> chosen = std::move(tapped_);
     kind_ = nullptr;
     tapped_.clear();
     for (bool topsOnly : {true, false}) {
-        if (Choice fresh = NewKind(camera, pieces, topsOnly, now); fresh.found) return fresh;
+        if (Choice fresh = NewKind(camera, pieces, chosen, topsOnly, now); fresh.found) return fresh;
     }
     return {};
 }
@@ -118,13 +145,15 @@ Bot::Choice Bot::ContinueKind(const engine::Camera& camera, const std::vector<Se
     return Nearest(candidates);
 }
 
-Bot::Choice Bot::NewKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces, bool topsOnly,
-                         double now) {
+Bot::Choice Bot::NewKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces,
+                         const std::vector<engine::Ref<engine::GameObject>>& chosen, bool topsOnly, double now) {
     // Kinds in the order they were first seen, not by where their meshes happen to lie in
     // memory, so that a seed plays the same game whatever the build.
     std::vector<std::vector<SeenObject>> byKind;
     for (const SeenObject& piece : pieces) {
-        if (topsOnly && !piece.topShows) continue;
+        if ((topsOnly && !piece.topShows) || std::find(chosen.begin(), chosen.end(), piece.object) != chosen.end()) {
+            continue;
+        }
         auto avoided = avoidUntil_.find(piece.look);
         if (avoided != avoidUntil_.end() && now < avoided->second) continue;
         auto group = std::find_if(byKind.begin(), byKind.end(),

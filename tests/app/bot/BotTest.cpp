@@ -264,6 +264,17 @@ TEST_F(BotTest, ItTapsWhereATutorialHandPoints) {
     EXPECT_EQ(game_->taps.front().piece, b_[0]) << "a kind with only two showing, but the hand points at it";
 }
 
+// One of the three pieces of a look shows the highlight already (chosen by a tap the bot did
+// not see land): it counts as chosen, and a tap on it, which would let go of it, never comes.
+TEST_F(BotTest, APieceShowingTheHighlightCountsAsChosenAndIsNotTappedAgain) {
+    StandInGame::Highlight(*a_[0], true);
+    brimvale::Bot bot(3);
+    Play(bot, 4.0);
+    for (engine::GameObject* piece : a_) EXPECT_FALSE(piece->ActiveSelf()) << "the triple was taken";
+    EXPECT_EQ(game_->taps.size(), 2u);
+    for (const Tap& tap : game_->taps) EXPECT_FALSE(tap.wasHighlighted) << "a chosen piece was let go";
+}
+
 // A piece resting on its twin, turned a quarter about the vertical, hides the twin's middle
 // and the whole cross of points around it; only the twin's four corners show. A player sees
 // them and taps one.
