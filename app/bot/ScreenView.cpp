@@ -145,7 +145,8 @@ std::vector<engine::Vector2> GridOver(const engine::Rect& area) {
     if (right <= left || top <= bottom) return points;
     const float cellX = (right - left) / static_cast<float>(ScreenView::GRID_CELLS);
     const float cellY = (top - bottom) / static_cast<float>(ScreenView::GRID_CELLS);
-    points.reserve(static_cast<std::size_t>(ScreenView::GRID_CELLS * ScreenView::GRID_CELLS));
+    const auto cells = static_cast<std::size_t>(ScreenView::GRID_CELLS);
+    points.reserve(cells * cells);
     for (int row = 0; row < ScreenView::GRID_CELLS; ++row) {
         for (int column = 0; column < ScreenView::GRID_CELLS; ++column) {
             points.push_back({left + (static_cast<float>(column) + 0.5f) * cellX,
