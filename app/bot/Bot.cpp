@@ -132,7 +132,7 @@ Bot::Choice Bot::Choose(const engine::Camera& camera, const std::vector<SeenObje
 
 Bot::Choice Bot::ContinueKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces,
                               bool topsOnly) const {
-    if (!kind_ || tapped_.empty()) return {};
+    if (!kind_ || tapped_.empty() || tapped_.size() >= PIECES_PER_MATCH) return {};
     std::vector<SeenObject> candidates;
     for (const SeenObject& piece : pieces) {
         if (piece.look != kind_ || Tapped(piece.object.Get()) || (topsOnly && !piece.topShows)) continue;
