@@ -47,7 +47,8 @@ void Bot::Decide(const engine::Camera& camera, engine::Input& input, double now)
     const std::vector<SeenObject> seen = ScreenView::Look(camera, memory_);
     const std::vector<SeenObject> still = StillPieces(camera, seen);
     if (FollowHand(camera, seen, input, now)) return;
-    Choice choice = Choose(still, now);
+    ReadSelection(seen);
+    Choice choice = Choose(camera, still, now);
     if (!choice.found) {
         nextDecision_ = now + LOOK_AGAIN;
         return;
@@ -72,6 +73,30 @@ void Bot::ConfirmTaps(double now) {
     kind_ = nullptr;
 }
 
+void Bot::ReadSelection(const std::vector<SeenObject>& seen) {
+    // The highlighted pieces by look, in the order seen, so that a seed plays the same game.
+    std::vector<std::vector<const SeenObject*>> lit;
+    for (const SeenObject& piece : seen) {
+        if (!piece.highlighted) continue;
+        auto group = std::find_if(lit.begin(), lit.end(),
+                                  [&piece](const auto& kind) { return kind.front()->look == piece.look; });
+        if (group == lit.end()) {
+            lit.push_back({&piece});
+        } else {
+            group->push_back(&piece);
+        }
+    }
+    for (const std::vector<const SeenObject*>& group : lit) {
+        const bool guide = group.size() >= PIECES_PER_MATCH;
+        if (guide || (kind_ && group.front()->look != kind_)) continue;
+        kind_ = group.front()->look;
+        for (const SeenObject* piece : group) {
+            if (!Tapped(piece->object.Get())) tapped_.push_back(piece->object);
+        }
+        return;
+    }
+}
+
 std::vector<SeenObject> Bot::StillPieces(const engine::Camera& camera, const std::vector<SeenObject>& seen) {
     const float tolerance = STILL_SHARE * static_cast<float>(engine::Screen::Height());
     std::map<const engine::GameObject*, engine::Vector2> now;
@@ -90,21 +115,24 @@ std::vector<SeenObject> Bot::StillPieces(const engine::Camera& camera, const std
     return still;
 }
 
-Bot::Choice Bot::Choose(const std::vector<SeenObject>& pieces, double now) {
+Bot::Choice Bot::Choose(const engine::Camera& camera, const std::vector<SeenObject>& pieces, double now) {
     // Whole tops first; a piece only partly showing will do when nothing else is left.
     for (bool topsOnly : {true, false}) {
-        if (Choice next = ContinueKind(pieces, topsOnly); next.found) return next;
+        if (Choice next = ContinueKind(camera, pieces, topsOnly); next.found) return next;
     }
+    // What is chosen stays chosen: a tap on it would let go of it.
+    const std::vector<engine::Ref<engine::GameObject>> chosen = std::move(tapped_);
     kind_ = nullptr;
     tapped_.clear();
     for (bool topsOnly : {true, false}) {
-        if (Choice fresh = NewKind(pieces, topsOnly, now); fresh.found) return fresh;
+        if (Choice fresh = NewKind(camera, pieces, chosen, topsOnly, now); fresh.found) return fresh;
     }
     return {};
 }
 
-Bot::Choice Bot::ContinueKind(const std::vector<SeenObject>& pieces, bool topsOnly) const {
-    if (!kind_ || tapped_.empty()) return {};
+Bot::Choice Bot::ContinueKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces,
+                              bool topsOnly) const {
+    if (!kind_ || tapped_.empty() || tapped_.size() >= PIECES_PER_MATCH) return {};
     std::vector<SeenObject> candidates;
     for (const SeenObject& piece : pieces) {
         if (piece.look != kind_ || Tapped(piece.object.Get()) || (topsOnly && !piece.topShows)) continue;
@@ -112,17 +140,20 @@ Bot::Choice Bot::ContinueKind(const std::vector<SeenObject>& pieces, bool topsOn
     }
     const std::size_t needed = PIECES_PER_MATCH - tapped_.size();
     if (candidates.size() < needed) return {};
-    candidates = Uncovered(candidates);
+    candidates = Uncovered(camera, candidates);
     if (candidates.size() < needed) return {};
     return Nearest(candidates);
 }
 
-Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, double now) {
+Bot::Choice Bot::NewKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces,
+                         const std::vector<engine::Ref<engine::GameObject>>& chosen, bool topsOnly, double now) {
     // Kinds in the order they were first seen, not by where their meshes happen to lie in
     // memory, so that a seed plays the same game whatever the build.
     std::vector<std::vector<SeenObject>> byKind;
     for (const SeenObject& piece : pieces) {
-        if (topsOnly && !piece.topShows) continue;
+        if ((topsOnly && !piece.topShows) || std::find(chosen.begin(), chosen.end(), piece.object) != chosen.end()) {
+            continue;
+        }
         auto avoided = avoidUntil_.find(piece.look);
         if (avoided != avoidUntil_.end() && now < avoided->second) continue;
         auto group = std::find_if(byKind.begin(), byKind.end(),
@@ -141,20 +172,26 @@ Bot::Choice Bot::NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, d
     std::shuffle(kinds.begin(), kinds.end(), random_);
     std::stable_sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) { return a->size() > b->size(); });
     for (const std::vector<SeenObject>* group : kinds) {
-        const std::vector<SeenObject> open = Uncovered(*group);
+        const std::vector<SeenObject> open = Uncovered(camera, *group);
         if (open.size() >= PIECES_PER_MATCH) return Nearest(open);
     }
     return {};
 }
 
-std::vector<SeenObject> Bot::Uncovered(const std::vector<SeenObject>& pieces) {
+std::vector<SeenObject> Bot::Uncovered(const engine::Camera& camera, const std::vector<SeenObject>& pieces) {
     std::vector<engine::Vector2> points;
     points.reserve(pieces.size());
     for (const SeenObject& piece : pieces) points.push_back(piece.point);
     const std::vector<bool> uncovered = ScreenView::Uncovered(points);
     std::vector<SeenObject> open;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (uncovered[i]) open.push_back(pieces[i]);
+        if (uncovered[i]) {
+            open.push_back(pieces[i]);
+            continue;
+        }
+        // The point seen is under a widget; another part of it may be in the open.
+        SeenObject moved = pieces[i];
+        if (ScreenView::OpenPoint(camera, *moved.object, moved.point)) open.push_back(moved);
     }
     return open;
 }

@@ -1,7 +1,9 @@
 // A quick player for headless runs. It looks at the screen (ScreenView), picks a kind with
 // three pieces whose tops show and that lie still, and taps them one by one through the
 // engine's pointer input, 0.25 to 0.6 s apart. It remembers its own taps and checks each
-// against the highlight it sees, so a refused tap (a blocked touch) makes it choose again.
+// against the highlight it sees, so a refused tap (a blocked touch) makes it choose again; a
+// piece that shows the highlight counts as chosen, whoever chose it, and is not tapped again
+// (a second tap lets go of it).
 // When a tutorial's hand points at something it taps there, as a new player does; otherwise
 // it never touches a booster.
 #pragma once
@@ -52,16 +54,21 @@ private:
     void Decide(const engine::Camera& camera, engine::Input& input, double now);
     // Drops the remembered taps when one of their pieces does not show the highlight.
     void ConfirmTaps(double now);
+    // Takes what the screen shows chosen as the kind being collected: pieces of one look that
+    // show the highlight, one or two of them (three or more outlined at once are a guide, as
+    // in the tutorial), whoever's taps chose them.
+    void ReadSelection(const std::vector<SeenObject>& seen);
     // The pieces that lay at the same place at the last look.
     std::vector<SeenObject> StillPieces(const engine::Camera& camera, const std::vector<SeenObject>& seen);
-    Choice Choose(const std::vector<SeenObject>& pieces, double now);
+    Choice Choose(const engine::Camera& camera, const std::vector<SeenObject>& pieces, double now);
     // The next piece of the kind being collected, when enough of it show.
-    Choice ContinueKind(const std::vector<SeenObject>& pieces, bool topsOnly) const;
-    // A piece of a kind with three that show, the commonest such kind first.
-    Choice NewKind(const std::vector<SeenObject>& pieces, bool topsOnly, double now);
+    Choice ContinueKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces, bool topsOnly) const;
+    // A piece of a kind with three that show, the commonest such kind first, none of `chosen`.
+    Choice NewKind(const engine::Camera& camera, const std::vector<SeenObject>& pieces,
+                   const std::vector<engine::Ref<engine::GameObject>>& chosen, bool topsOnly, double now);
     Choice Nearest(const std::vector<SeenObject>& pieces) const;
-    // The pieces no HUD widget covers.
-    static std::vector<SeenObject> Uncovered(const std::vector<SeenObject>& pieces);
+    // The pieces that show somewhere no HUD widget covers, each with such a point.
+    static std::vector<SeenObject> Uncovered(const engine::Camera& camera, const std::vector<SeenObject>& pieces);
     bool Tapped(const engine::GameObject* object) const;
     // Taps where a tutorial's hand points; false when no hand shows.
     bool FollowHand(const engine::Camera& camera, const std::vector<SeenObject>& seen, engine::Input& input,

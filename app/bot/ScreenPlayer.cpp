@@ -17,12 +17,6 @@
 namespace brimvale {
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The visible words of a rich text: tags dropped.
 std::string Plain(const std::string& rich) {
     std::string plain;
@@ -53,6 +47,7 @@ bool Tappable(const engine::Button& button) {
     return OnTop(button);
 }
 
+// `label` as Read reads it.
 bool Shows(const engine::Button& button, const std::string& label) {
     const std::vector<std::string> labels = ScreenPlayer::LabelsOf(button);
     return std::find(labels.begin(), labels.end(), label) != labels.end();
@@ -60,23 +55,37 @@ bool Shows(const engine::Button& button, const std::string& label) {
 
 }  // namespace
 
+std::string ScreenPlayer::Read(const std::string& text) {
+    std::string words;
+    bool apart = false;
+    for (const unsigned char c : text) {
+        if (c == '\'') continue;
+        if (!std::isalnum(c)) {
+            apart = !words.empty();
+            continue;
+        }
+        if (apart) words += ' ';
+        apart = false;
+        words += static_cast<char>(std::tolower(c));
+    }
+    return words;
+}
+
 std::vector<std::string> ScreenPlayer::LabelsOf(const engine::Button& button) {
     std::vector<std::string> labels;
     const engine::GameObject& object = button.GetGameObject();
     for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
-        std::string words = Lower(Plain(text->GetText()));
-        words.erase(0, words.find_first_not_of(' '));
-        words.erase(words.find_last_not_of(' ') + 1);
+        std::string words = Read(Plain(text->GetText()));
         if (!words.empty()) labels.push_back(words);
     }
     for (const engine::Image* image : object.GetComponentsInChildren<engine::Image>()) {
-        if (const auto& sprite = image->GetSprite()) labels.push_back(Lower(sprite->Name()));
+        if (const auto& sprite = image->GetSprite()) labels.push_back(Read(sprite->Name()));
     }
     return labels;
 }
 
 engine::Button* ScreenPlayer::Find(const GameState& screen, const std::string& label) {
-    const std::string wanted = Lower(label);
+    const std::string wanted = Read(label);
     for (engine::Button* button : screen.GetGameObject().GetComponentsInChildren<engine::Button>()) {
         if (Tappable(*button) && Shows(*button, wanted)) return button;
     }

@@ -33,9 +33,13 @@ public:
     void Reset(double now);
     bool Tapping() const { return holdFrames_ > 0; }
 
-    // What a player reads on the button: its captions and the names of its icons, lowercased.
+    // Words as a player reads them, whatever the case, punctuation and spacing: lower case,
+    // letters and digits, one space between words ("No, thanks" and "NO THANKS" read "no
+    // thanks"; an apostrophe joins, "TIME'S UP!" reads "times up").
+    static std::string Read(const std::string& text);
+    // What a player reads on the button: its captions and the names of its icons, as Read reads.
     static std::vector<std::string> LabelsOf(const engine::Button& button);
-    // The tappable button of `screen` that shows `label`, or null.
+    // The tappable button of `screen` that shows `label` (read as Read reads), or null.
     static engine::Button* Find(const GameState& screen, const std::string& label);
 
 private:

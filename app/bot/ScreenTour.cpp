@@ -175,7 +175,7 @@ const std::vector<std::string>& ScreenTour::LabelsFor(const std::string& screen)
         {ScreenNames::NEW_PACK, {"ok"}},
         {ScreenNames::OPEN_CHEST, {"claim"}},
         {ScreenNames::RATING, {"later", "not now", CLOSE}},
-        {ScreenNames::TIME_UP, {"no thanks"}},
+        {ScreenNames::TIME_UP, {"no, thanks"}},
         {ScreenNames::FAIL, {"home"}},
         {ScreenNames::PIGGY_BANK, {CLOSE}},
         {ScreenNames::SPECIAL_OFFER, {CLOSE}},

@@ -88,7 +88,23 @@ private:
     float maxY_ = -1.0f;
 };
 
-// The sample points of a piece's upper side on screen, top first, and the area they span.
+// Where a box is drawn on screen: the rectangle around its projected corners, or the whole
+// plane when part of it lies behind the camera; nothing for a collider out of the world.
+engine::Rect DrawnArea(const engine::Camera& camera, const engine::Bounds& bounds, bool inWorld) {
+    ScreenSpan span;
+    if (!inWorld) return span.Area();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p{(corner & 1) ? bounds.Max().x : bounds.Min().x, (corner & 2) ? bounds.Max().y : bounds.Min().y,
+                        (corner & 4) ? bounds.Max().z : bounds.Min().z};
+        const Vector3 screen = camera.WorldToScreenPoint(p);
+        if (!(screen.z > camera.nearClipPlane * 0.5f)) return {-EVERYWHERE, -EVERYWHERE, 2 * EVERYWHERE, 2 * EVERYWHERE};
+        span.Add(screen);
+    }
+    return span.Area();
+}
+
+// Where a piece may show: the points of its upper side on screen, top first, and the area it
+// is drawn over, which the grid of further points covers.
 struct Samples {
     std::array<engine::Vector2, 9> pixel{};
     std::array<bool, 9> onScreen{};
@@ -108,26 +124,58 @@ bool SamplesOf(const engine::Camera& camera, const engine::MeshRenderer& rendere
     const std::array<Vector3, 9> points{{top, top + Vector3{nx, 0, 0}, top - Vector3{nx, 0, 0},
                                          top + Vector3{0, 0, nz}, top - Vector3{0, 0, nz}, top + Vector3{fx, 0, 0},
                                          top - Vector3{fx, 0, 0}, top + Vector3{0, 0, fz}, top - Vector3{0, 0, fz}}};
-    ScreenSpan span;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vector3 screen = camera.WorldToScreenPoint(points[i]);
         samples.onScreen[i] = OnScreen(screen);
-        if (!samples.onScreen[i]) continue;
-        samples.pixel[i] = {screen.x, screen.y};
-        span.Add(screen);
+        if (samples.onScreen[i]) samples.pixel[i] = {screen.x, screen.y};
     }
-    samples.area = span.Area();
+    samples.area = DrawnArea(camera, bounds, true);
     return true;
 }
 
-bool Sees(const engine::Camera& camera, const engine::GameObject& object, const Samples& samples, SeenObject& piece) {
+// The centres of a grid of cells over the part of `area` on screen, row by row.
+std::vector<engine::Vector2> GridOver(const engine::Rect& area) {
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    const float left = std::max(area.x, 0.0f);
+    const float bottom = std::max(area.y, 0.0f);
+    const float right = std::min(area.XMax(), width);
+    const float top = std::min(area.YMax(), height);
+    std::vector<engine::Vector2> points;
+    if (right <= left || top <= bottom) return points;
+    const float cellX = (right - left) / static_cast<float>(ScreenView::GRID_CELLS);
+    const float cellY = (top - bottom) / static_cast<float>(ScreenView::GRID_CELLS);
+    const auto cells = static_cast<std::size_t>(ScreenView::GRID_CELLS);
+    points.reserve(cells * cells);
+    for (int row = 0; row < ScreenView::GRID_CELLS; ++row) {
+        for (int column = 0; column < ScreenView::GRID_CELLS; ++column) {
+            points.push_back({left + (static_cast<float>(column) + 0.5f) * cellX,
+                              bottom + (static_cast<float>(row) + 0.5f) * cellY});
+        }
+    }
+    return points;
+}
+
+// Every point of the piece's samples, the upper side's first and then the grid's, until
+// `visit` returns true; returns whether one did.
+template <typename Visit>
+bool ForEachPoint(const Samples& samples, Visit&& visit) {
     for (std::size_t i = 0; i < samples.pixel.size(); ++i) {
-        if (!samples.onScreen[i] || !ScreenView::ShowsAt(camera, object, samples.pixel[i])) continue;
-        piece.point = samples.pixel[i];
-        piece.topShows = i == 0;
-        return true;
+        if (samples.onScreen[i] && visit(samples.pixel[i], i == 0)) return true;
+    }
+    for (engine::Vector2 point : GridOver(samples.area)) {
+        if (visit(point, false)) return true;
     }
     return false;
+}
+
+bool Sees(const engine::Camera& camera, const engine::GameObject& object, const Samples& samples, SeenObject& piece) {
+    return ForEachPoint(samples, [&](engine::Vector2 point, bool top) {
+        if (!ScreenView::ShowsAt(camera, object, point)) return false;
+        piece.point = point;
+        piece.topShows = top;
+        return true;
+    });
 }
 
 LookMemory::Pose PoseOf(const engine::Transform& transform) {
@@ -144,21 +192,6 @@ LookMemory::CameraKey CameraKeyOf(const engine::Camera& camera) {
 // Inclusive on the edges: a sample on the border of an area counts as inside it.
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
-}
-
-// Where a box is drawn on screen: the rectangle around its projected corners, or the whole
-// plane when part of it lies behind the camera; nothing for a collider out of the world.
-engine::Rect DrawnArea(const engine::Camera& camera, const engine::Bounds& bounds, bool inWorld) {
-    ScreenSpan span;
-    if (!inWorld) return span.Area();
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 p{(corner & 1) ? bounds.Max().x : bounds.Min().x, (corner & 2) ? bounds.Max().y : bounds.Min().y,
-                        (corner & 4) ? bounds.Max().z : bounds.Min().z};
-        const Vector3 screen = camera.WorldToScreenPoint(p);
-        if (!(screen.z > camera.nearClipPlane * 0.5f)) return {-EVERYWHERE, -EVERYWHERE, 2 * EVERYWHERE, 2 * EVERYWHERE};
-        span.Add(screen);
-    }
-    return span.Area();
 }
 
 }  // namespace
@@ -280,6 +313,22 @@ std::vector<bool> ScreenView::Uncovered(const std::vector<engine::Vector2>& poin
         open.push_back(top && top->Name() == GameHudBuilder::TOUCH_SURFACE_NAME);
     }
     return open;
+}
+
+bool ScreenView::OpenPoint(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2& point) {
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    Samples samples;
+    if (!renderer || !renderer->GetMesh() || !SamplesOf(camera, *renderer, samples)) return false;
+    std::vector<engine::Vector2> showing;
+    ForEachPoint(samples, [&](engine::Vector2 candidate, bool) {
+        if (ShowsAt(camera, object, candidate)) showing.push_back(candidate);
+        return false;
+    });
+    const std::vector<bool> open = Uncovered(showing);
+    const auto first = std::find(open.begin(), open.end(), true);
+    if (first == open.end()) return false;
+    point = showing[static_cast<std::size_t>(first - open.begin())];
+    return true;
 }
 
 bool ScreenView::PointingHand(engine::Vector2& fingertip) {

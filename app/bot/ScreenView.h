@@ -1,9 +1,11 @@
-// What a player sees of the play area, found the way an eye finds it: nothing is drawn, but the
-// top of every small drawn object is projected through the camera and a ray from the camera
-// through that pixel tells whether the first thing it meets is that object. Kinds are told
-// apart by the mesh they show; a highlight shows as the outline, which draws over everything.
-// Objects high above the heap (the tray row) are left out; whether a HUD widget covers a point
-// is a separate, dearer look.
+// What a player sees of the play area, found the way an eye finds it: nothing is drawn, but
+// points of every small drawn object are projected through the camera and a ray from the camera
+// through such a pixel tells whether the first thing it meets is that object. The top and a
+// cross of points around it come first; when none of them shows, a grid over the whole area the
+// object is drawn in finds any other part that does (an edge peeking out from under a twin
+// resting on it). Kinds are told apart by the mesh they show; a highlight shows as the outline,
+// which draws over everything. Objects high above the heap (the tray row) are left out; whether
+// a HUD widget covers a point is a separate, dearer look.
 #pragma once
 
 #include <cstdint>
@@ -33,15 +35,16 @@ struct SeenObject {
     const engine::Mesh* look = nullptr;
     // A visible pixel of it, where a tap lands on it.
     engine::Vector2 point;
-    // Its top shows; otherwise only another point of its upper side does.
+    // Its top shows; otherwise only another part of it does.
     bool topShows = false;
     bool highlighted = false;
 };
 
 // What the last look found, so that the next one casts rays only where something changed: a
 // piece that kept its place is seen as before unless a collider that moved, came or went was,
-// before or after, drawn over one of its sample points (a ray can only meet what is drawn over
-// its pixel). Looks through one memory see exactly what fresh looks see.
+// before or after, drawn over the area the piece is drawn in, where all its sample points lie
+// (a ray can only meet what is drawn over its pixel). Looks through one memory see exactly what
+// fresh looks see.
 class LookMemory {
 public:
     // A transform's place in the world and in the tree.
@@ -107,6 +110,9 @@ public:
     // a near ring, then a far one.
     static constexpr float NEAR_PART = 0.45f;
     static constexpr float FAR_PART = 0.8f;
+    // Cells across and down the grid over an object's drawn area, whose centres are tried when
+    // no point of its upper side shows.
+    static constexpr int GRID_CELLS = 12;
 
     // The pieces that show: their top, or another point of their upper side.
     static std::vector<SeenObject> Look(const engine::Camera& camera);
@@ -119,6 +125,8 @@ public:
     // For each point, no HUD widget is drawn over it: the topmost pointer target there is the
     // play area's own invisible touch surface (or there is no UI at all).
     static std::vector<bool> Uncovered(const std::vector<engine::Vector2>& points);
+    // A point where `object` shows and no HUD widget covers it, the top first; false when none.
+    static bool OpenPoint(const engine::Camera& camera, const engine::GameObject& object, engine::Vector2& point);
     // A tutorial's pointing hand that shows, and the screen point its fingertip touches.
     static bool PointingHand(engine::Vector2& fingertip);
     // The piece a ray through `point` meets first, or null.

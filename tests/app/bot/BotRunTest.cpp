@@ -5,16 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/app/SignalPlatformEvents.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/levels/ICustomLevel.h"
+#include "game/scenes/SettableValues.h"
+#include "game/screens/StateTimeUp.h"
+#include "game/services/FirebaseRemoteConfigMgr.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace {
+
+// A custom level rule that gives every level a clock too short to clear it until the player
+// has once run out of time; then the built-in times hold.
+class ShortUntilTimeUp final : public ICustomLevel {
+public:
+    static constexpr int SHORT_SECONDS = 6;
+
+    const ICustomLevel& GetCustomLevel(int) const override { return *this; }
+    int GetObjectCountByLevel(int) const override { return 0; }
+    int GetTimeByLevel(int) const override {
+        return engine::PlayerPrefs::GetInt(StateTimeUp::TIME_UP_COUNT) == 0 ? SHORT_SECONDS : 0;
+    }
+};
+
+// Finds each step in `text` in turn; says which is missing.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& steps) {
+    std::size_t at = 0;
+    for (const std::string& step : steps) {
+        const std::size_t found = text.find(step, at);
+        ASSERT_NE(found, std::string::npos) << step << " after " << at << " in\n" << text;
+        at = found + 1;
+    }
+}
 
 TEST(BotRunTest, TheBotClearsTheFirstLevelAndReportsEveryFigure) {
     test::TempDirectory data;
@@ -42,13 +71,8 @@ TEST(BotRunTest, TheScreenTourGoesFromTheHomeScreenThroughTheLevelsAndTheirPopup
     const std::string text = out.str();
     // In this order: home, the booster selection, the tutorial, the cleared popup, the next
     // level through the booster selection again.
-    std::size_t at = 0;
-    for (const char* step : {"screen=Home\n", "screen=StateBoosterSelect\n", "screen=Game\n", "level=0 ",
-                             "screen=Clear\n", "screen=StateBoosterSelect\n", "level=1 "}) {
-        const std::size_t found = text.find(step, at);
-        ASSERT_NE(found, std::string::npos) << step << " after " << at << " in\n" << text;
-        at = found + 1;
-    }
+    ExpectInOrder(text, {"screen=Home\n", "screen=StateBoosterSelect\n", "screen=Game\n", "level=0 ", "screen=Clear\n",
+                         "screen=StateBoosterSelect\n", "level=1 "});
     EXPECT_EQ(text.find("result=timeup"), std::string::npos) << text;
 }
 
@@ -71,6 +95,25 @@ TEST(BotRunTest, ARangeTheParserWouldRefuseIsNotPlayed) {
         EXPECT_EQ(out.str(), "") << range.first << "-" << range.last;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+}
+
+// The first go at level 1 runs out of time: as a player does, the tour says no thanks (twice
+// when stars are at stake), goes home from the fail screen and plays the level again.
+TEST(BotRunTest, TheScreenTourGoesThroughATimeUpAndTheFailScreenAndPlaysOn) {
+    test::TempDirectory data;
+    test::LogCapture log;
+    auto parsed = brimvale::ParseCommandLine({"bot", "--levels", "1-1", "--screens", "--data-dir", data.WithSlash()});
+    ASSERT_EQ(parsed.error, "");
+    FirebaseRemoteConfigMgr::values.CustomLevelData = std::make_shared<ShortUntilTimeUp>();
+    std::ostringstream out;
+    const int code = brimvale::RunBot(parsed.commandLine, out);
+    SettableValues::ResetAll();
+    EXPECT_EQ(code, 0);
+    const std::string text = out.str();
+    ExpectInOrder(text, {"screen=Game\n", "screen=TimeUp\n", "level=1 triples=10 time_limit=6 ", " result=timeup ",
+                         "screen=Fail\n", "screen=Home\n", "screen=StateBoosterSelect\n", "screen=Game\n",
+                         "level=1 triples=10 time_limit=480 ", " result=clear "});
+    EXPECT_EQ(text.find(" result=timeup stars=0 "), std::string::npos) << "stars were at stake: " << text;
 }
 
 TEST(BotRunTest, ATerminationSignalStopsBothKindsOfRunWithoutReportingTheLevelUnderWay) {

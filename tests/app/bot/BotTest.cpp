@@ -1,6 +1,7 @@
 // The bot's eye and hand on a small still life seen from above: three pieces of one look, two
-// of another, one of those under a lid, and a stand-in game that highlights what is tapped and
-// takes a highlighted triple away.
+// of another, one of those under a lid, and a stand-in game that, as the game does, highlights
+// what is tapped, lets go of a highlighted piece tapped again and takes a highlighted triple
+// away.
 #include "app/bot/Bot.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,12 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CompoundIcon.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "game/scenes/GameHudBuilder.h"
 
 namespace {
 
@@ -42,9 +45,11 @@ using engine::Vector3;
 struct Tap {
     const engine::GameObject* piece = nullptr;
     double at = 0.0;
+    bool wasHighlighted = false;
 };
 
-// Highlights the piece under a tap and takes three highlighted pieces of a look away.
+// Highlights the piece under a tap (or lets go of it when it was) and takes three highlighted
+// pieces of a look away.
 class StandInGame : public engine::Component {
 public:
     void Update() override {
@@ -54,13 +59,19 @@ public:
         const Vector2 at = input.PointerPosition();
         engine::RaycastHit hit;
         const bool found = engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0.0f}), hit);
-        taps.push_back({found ? &hit.collider->GetGameObject() : nullptr, engine::Time::UnscaledSeconds()});
-        if (!found) return;
-        auto* outline = hit.collider->GetGameObject().GetComponent<engine::Outline>();
+        engine::GameObject* piece = found ? &hit.collider->GetGameObject() : nullptr;
+        auto* outline = piece ? piece->GetComponent<engine::Outline>() : nullptr;
+        const bool highlighted = outline && outline->Enabled();
+        taps.push_back({piece, engine::Time::UnscaledSeconds(), highlighted});
         if (!outline) return;
-        outline->SetEnabled(true);
-        outline->width = 6.0f;
+        Highlight(*piece, !highlighted);
         TakeTriples();
+    }
+
+    static void Highlight(engine::GameObject& piece, bool on) {
+        auto* outline = piece.GetComponent<engine::Outline>();
+        outline->SetEnabled(on);
+        outline->width = on ? 6.0f : 0.0f;
     }
 
     std::vector<Tap> taps;
@@ -117,9 +128,29 @@ protected:
         return piece;
     }
 
-    Vector2 ScreenOf(const engine::GameObject& piece) const {
-        const Vector3 p = camera_->WorldToScreenPoint(piece.GetTransform().Position() + Vector3{0.0f, 0.4f, 0.0f});
+    Vector2 ScreenOf(const engine::GameObject& piece, Vector3 offset = {0.0f, 0.4f, 0.0f}) const {
+        const Vector3 p = camera_->WorldToScreenPoint(piece.GetTransform().Position() + offset);
         return {p.x, p.y};
+    }
+
+    // A third look with three pieces, the places given.
+    std::vector<engine::GameObject*> KindC(const std::vector<Vector3>& places) {
+        std::vector<engine::GameObject*> pieces;
+        for (Vector3 at : places) pieces.push_back(&Piece("C", lookC_, at));
+        return pieces;
+    }
+
+    // A HUD as the game has one: a touch surface over the whole screen under the widgets.
+    engine::RectTransform& Hud() {
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::RectTransform& surface =
+            engine::RectTransform::Create(GameHudBuilder::TOUCH_SURFACE_NAME, canvas.GetTransform());
+        surface.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        surface.SetSizeDelta({0.0f, 0.0f});
+        surface.GetGameObject().AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+        return engine::RectTransform::Of(canvas);
     }
 
     // Runs the bot before every frame for `seconds`.
@@ -137,6 +168,7 @@ protected:
     StandInGame* game_ = nullptr;
     std::shared_ptr<engine::Mesh> lookA_ = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
     std::shared_ptr<engine::Mesh> lookB_ = engine::MeshFactory::Sphere(0.4f);
+    std::shared_ptr<engine::Mesh> lookC_ = engine::MeshFactory::Cube({0.8f, 0.8f, 0.8f});
     std::vector<engine::GameObject*> a_;
     std::vector<engine::GameObject*> b_;
     engine::GameObject* lid_ = nullptr;
@@ -230,6 +262,60 @@ TEST_F(BotTest, ItTapsWhereATutorialHandPoints) {
     Play(bot, 0.5);
     ASSERT_FALSE(game_->taps.empty());
     EXPECT_EQ(game_->taps.front().piece, b_[0]) << "a kind with only two showing, but the hand points at it";
+}
+
+// One of the three pieces of a look shows the highlight already (chosen by a tap the bot did
+// not see land): it counts as chosen, and a tap on it, which would let go of it, never comes.
+TEST_F(BotTest, APieceShowingTheHighlightCountsAsChosenAndIsNotTappedAgain) {
+    StandInGame::Highlight(*a_[0], true);
+    brimvale::Bot bot(3);
+    Play(bot, 4.0);
+    for (engine::GameObject* piece : a_) EXPECT_FALSE(piece->ActiveSelf()) << "the triple was taken";
+    EXPECT_EQ(game_->taps.size(), 2u);
+    for (const Tap& tap : game_->taps) EXPECT_FALSE(tap.wasHighlighted) << "a chosen piece was let go";
+}
+
+// A piece resting on its twin, turned a quarter about the vertical, hides the twin's middle
+// and the whole cross of points around it; only the twin's four corners show. A player sees
+// them and taps one.
+TEST_F(BotTest, ItFindsAPieceWhoseMiddleATwinRestingOnItCovers) {
+    const std::vector<engine::GameObject*> c = KindC({{3.0f, 0.4f, 1.5f}, {3.0f, 1.25f, 1.5f}, {-3.0f, 0.4f, 1.5f}});
+    c[1]->GetTransform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+    harness_.Step();
+    const std::vector<brimvale::SeenObject> seen = brimvale::ScreenView::Look(*camera_);
+    auto lower = std::find_if(seen.begin(), seen.end(),
+                              [&c](const brimvale::SeenObject& piece) { return piece.object.Get() == c[0]; });
+    ASSERT_NE(lower, seen.end()) << "its corners show";
+    EXPECT_FALSE(lower->topShows);
+    EXPECT_EQ(brimvale::ScreenView::PieceAt(*camera_, lower->point), c[0]) << "the point found is on it";
+
+    brimvale::Bot bot(3);
+    Play(bot, 8.0);
+    for (engine::GameObject* piece : c) EXPECT_FALSE(piece->ActiveSelf()) << "the triple was taken";
+}
+
+// A piece whose middle lies under a HUD widget, the rest of it in the open: it is tapped where
+// it shows, not left alone.
+TEST_F(BotTest, APieceHalfUnderAHudWidgetIsTappedWhereItShows) {
+    const std::vector<engine::GameObject*> c = KindC({{3.0f, 0.4f, 1.5f}, {3.0f, 0.4f, -1.5f}, {-3.0f, 0.4f, 1.5f}});
+    engine::RectTransform& canvas = Hud();
+    harness_.Step();
+    // A bar from far above the piece down to a quarter of it below its middle.
+    const Vector2 middle = ScreenOf(*c[0]);
+    const float quarter = ScreenOf(*c[0], {0.0f, 0.4f, -0.2f}).y - middle.y;
+    engine::RectTransform& bar = engine::RectTransform::Create("Bar", canvas.GetTransform());
+    bar.SetSizeDelta({400.0f, 400.0f});
+    bar.GetGameObject().AddComponent<engine::Image>();
+    harness_.Step();
+    bar.SetScreenPosition({middle.x, middle.y + quarter - (quarter > 0.0f ? 200.0f : -200.0f)});
+    ASSERT_FALSE(brimvale::ScreenView::Uncovered({middle})[0]);
+
+    brimvale::Bot bot(3);
+    Play(bot, 8.0);
+    for (engine::GameObject* piece : c) EXPECT_FALSE(piece->ActiveSelf()) << "the triple was taken";
+    const auto onC0 =
+        std::find_if(game_->taps.begin(), game_->taps.end(), [&c](const Tap& tap) { return tap.piece == c[0]; });
+    EXPECT_NE(onC0, game_->taps.end()) << "the piece under the widget was tapped";
 }
 
 }  // namespace
