@@ -19,7 +19,8 @@ struct EngineSetup {
 };
 
 // `logToFile` is off for the tools, which print to the terminal only. `seed` comes from
-// GameSeed or RepeatableSeed (LaunchSeed.h).
+// GameSeed or RepeatableSeed (LaunchSeed.h). Tools that only look open the preference
+// database read-only, so they change nothing in it and report a damaged one as it is.
 EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed);
 
 }  // namespace brimvale

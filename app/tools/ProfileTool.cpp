@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "game/data/GameData.h"
 
 namespace brimvale {
@@ -12,6 +14,12 @@ int RunProfileTool(const std::vector<std::string>& args, std::ostream& out, std:
     if (!args.empty()) {
         err << "usage: brimvale tool profile [--data-dir DIR]\n";
         return 2;
+    }
+    // A profile of defaults would pass for the player's.
+    const engine::StoreHealth& health = engine::Engine::Current().Prefs().Health();
+    if (health.problem == engine::StoreProblem::Unavailable) {
+        err << "cannot read the player profile: " << health.message << '\n';
+        return 1;
     }
     out << GameData::ProfileToJson().dump(2) << '\n';
     return 0;
