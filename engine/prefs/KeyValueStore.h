@@ -24,9 +24,12 @@ public:
     // Every entry, ordered by key.
     virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
 
-    // Writes the values the storage refused earlier, now. Returns whether every value has
-    // reached storage.
+    // Writes the values the storage refused earlier, now, waiting a while for another
+    // process's lock (for the app leaving the foreground or closing). Returns whether every
+    // value has reached storage.
     virtual bool Flush() { return Health().Ok(); }
+    // The same, waiting for a lock no longer than a write does, so it fits inside a frame.
+    virtual bool RetryWrites() { return Health().Ok(); }
     // Cheap enough to read every frame.
     virtual const StoreHealth& Health() const = 0;
 };

@@ -27,10 +27,12 @@ constexpr int TYPE_FLOAT = 1;
 constexpr int TYPE_STRING = 2;
 
 // How long another process's lock is waited for: at open, before the first frame; by a write,
-// which runs inside a frame; by a flush, when the app leaves the foreground or closes.
+// which runs inside a frame; by a flush, when the app leaves the foreground; at close, the
+// last chance to keep what is unwritten.
 constexpr int OPEN_BUSY_TIMEOUT_MS = 1000;
 constexpr int WRITE_BUSY_TIMEOUT_MS = 10;
 constexpr int FLUSH_BUSY_TIMEOUT_MS = 500;
+constexpr int CLOSE_BUSY_TIMEOUT_MS = 2000;
 
 constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
@@ -335,7 +337,7 @@ SqliteStore::SqliteStore(std::string path, const Options& options)
 
 SqliteStore::~SqliteStore() {
     if (!HasUnwritten()) return;
-    if (options_.access == Access::ReadWrite && WriteUnwritten(FLUSH_BUSY_TIMEOUT_MS)) return;
+    if (options_.access == Access::ReadWrite && WriteUnwritten(CLOSE_BUSY_TIMEOUT_MS)) return;
     std::string keys;
     if (deleteAllUnwritten_) keys = "(every key deleted)";
     for (const std::string& key : unwritten_) keys += (keys.empty() ? "" : ", ") + key;
@@ -508,6 +510,8 @@ std::vector<std::pair<std::string, PrefValue>> SqliteStore::All() const {
 
 bool SqliteStore::Flush() { return WriteUnwritten(FLUSH_BUSY_TIMEOUT_MS); }
 
+bool SqliteStore::RetryWrites() { return WriteUnwrittenInFrame(); }
+
 std::chrono::microseconds SqliteStore::LongestWrite() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(longestWrite_);
 }
@@ -515,14 +519,19 @@ std::chrono::microseconds SqliteStore::LongestWrite() const {
 void SqliteStore::WriteSoon() {
     // A file that just refused is left alone for a while: each try may wait for a lock.
     if (!health_.Ok() && Clock::now() - lastFailure_ < options_.retryInterval) return;
-    WriteUnwritten(WRITE_BUSY_TIMEOUT_MS);
+    WriteUnwrittenInFrame();
+}
+
+bool SqliteStore::WriteUnwrittenInFrame() {
+    const Clock::time_point start = Clock::now();
+    const bool written = WriteUnwritten(WRITE_BUSY_TIMEOUT_MS);
+    longestWrite_ = std::max(longestWrite_, Clock::now() - start);
+    return written;
 }
 
 bool SqliteStore::WriteUnwritten(int busyTimeoutMs) {
     if (health_.Ok() && !HasUnwritten()) return true;
-    const Clock::time_point start = Clock::now();
     Status status = RunTransaction(busyTimeoutMs);
-    longestWrite_ = std::max(longestWrite_, Clock::now() - start);
     if (!status.Ok()) {
         NoteFailure(status);
         return false;

@@ -71,12 +71,13 @@ public:
     void Delete(const std::string& key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, PrefValue>> All() const override;
-    // Waits longer for another process's lock than a write does.
     bool Flush() override;
+    bool RetryWrites() override;
     const StoreHealth& Health() const override { return health_; }
 
     const std::string& Path() const { return path_; }
-    // The longest one write spent on the file this run, waiting for locks included.
+    // The longest one write or RetryWrites spent on the file this run, waiting for locks
+    // included: what the store cost a frame at worst.
     std::chrono::microseconds LongestWrite() const;
 
 private:
@@ -100,6 +101,8 @@ private:
     // Writes what is unwritten unless the file refused too recently.
     void WriteSoon();
     bool WriteUnwritten(int busyTimeoutMs);
+    // WriteUnwritten as a frame may: with a short wait, timed.
+    bool WriteUnwrittenInFrame();
     Status RunTransaction(int busyTimeoutMs);
     Status RunStatement(sqlite3_stmt* statement, int bindCode);
     void NoteFailure(const Status& status);

@@ -203,4 +203,4 @@ void GameData::OnRemoveAds() { WriteBool(REMOVE_ADS, true); }
 void GameData::DeleteRemoveAds() { WriteBool(REMOVE_ADS, false); }
 
 engine::StoreProblem GameData::SaveProblem() { return engine::PlayerPrefs::Store().Health().problem; }
-bool GameData::RetrySave() { return engine::PlayerPrefs::Store().Flush(); }
+bool GameData::RetrySave() { return engine::PlayerPrefs::Store().RetryWrites(); }

@@ -117,7 +117,8 @@ public:
     // written); StoreProblem::None once they have. Reads give the values set meanwhile, and the
     // store writes them when it can.
     static engine::StoreProblem SaveProblem();
-    // Tries storage again now for what it refused; returns whether everything is saved.
+    // Tries storage again now for what it refused, briefly enough for a frame; returns whether
+    // everything is saved.
     static bool RetrySave();
 
     static constexpr int STAR_CHEST_MAX = 1000;

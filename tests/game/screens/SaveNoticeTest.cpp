@@ -113,6 +113,9 @@ TEST_F(SaveNoticeTest, BriefLockIsNotToldALastingOneIs) {
     GameData::IncreaseLevel();
     EXPECT_GT(VisibleFrames(SaveNotice::LOCK_GRACE + SHOWN_SECONDS), 0);
     EXPECT_EQ(Shown(), SaveNotice::OTHER_TEXT);
+    // Its try to save ran inside a frame: it waited for the lock no longer than a write does.
+    const auto& store = dynamic_cast<const engine::SqliteStore&>(harness_->GetEngine().Prefs());
+    EXPECT_LT(store.LongestWrite(), std::chrono::milliseconds(250));
     sqlite3_close(other);
 }
 
