@@ -264,13 +264,24 @@ struct Reading {
     Status status;
 };
 
-// Reads the values of the database at `path` over a read-only connection. `immutable` reads
-// the file as all there is, taking no lock and making no journal index beside it.
-Reading ReadDatabase(const std::string& path, bool immutable) {
+// How a database is read without writing it.
+enum class ReadMode {
+    // The file as all there is: no lock taken, no journal index made beside it.
+    Immutable,
+    // Over a read-only connection that shares the file's locks and sees its journal.
+    Shared,
+    // A private copy, which may be written: a journal left by a crash is applied to it.
+    Private,
+};
+
+Reading ReadDatabase(const std::string& path, ReadMode mode) {
     Reading reading;
     sqlite3* raw = nullptr;
+    const bool immutable = mode == ReadMode::Immutable;
     const std::string name = immutable ? FileUri(path) + "?immutable=1" : path;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int flags =
+        mode == ReadMode::Private ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw, sqlite3_close_v2);
     if (rc != SQLITE_OK) {
         reading.status = Failure(raw, rc);
@@ -289,6 +300,8 @@ Reading ReadDatabase(const std::string& path, bool immutable) {
     return reading;
 }
 
+constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-journal"};
+
 // Reads a copy of the database and its journal, made in a fresh temporary directory and
 // removed after, for a file another process holds so that even reading it is refused.
 Reading ReadCopy(const std::string& path) {
@@ -301,11 +314,13 @@ Reading ReadCopy(const std::string& path) {
     }
     const std::string copy = directory + "/prefs.sqlite3";
     std::filesystem::copy_file(path, copy, ec);
-    if (!ec && Exists(path + "-wal")) std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
+    for (const char* suffix : JOURNAL_SUFFIXES) {
+        if (!ec && Exists(path + suffix)) std::filesystem::copy_file(path + suffix, copy + suffix, ec);
+    }
     if (ec) {
         reading.status = {SQLITE_CANTOPEN, "cannot copy it: " + ec.message()};
     } else {
-        reading = ReadDatabase(copy, false);
+        reading = ReadDatabase(copy, ReadMode::Private);
     }
     std::filesystem::remove_all(directory, ec);
     return reading;
@@ -313,9 +328,11 @@ Reading ReadCopy(const std::string& path) {
 
 // Reads the stored values without writing anything where the database lies.
 Reading ReadWithoutWriting(const std::string& path) {
+    bool journal = false;
+    for (const char* suffix : JOURNAL_SUFFIXES) journal = journal || Exists(path + suffix);
     // Without a journal the file holds every committed value.
-    if (!Exists(path + "-wal") && !Exists(path + "-journal")) return ReadDatabase(path, true);
-    Reading direct = ReadDatabase(path, false);
+    if (!journal) return ReadDatabase(path, ReadMode::Immutable);
+    Reading direct = ReadDatabase(path, ReadMode::Shared);
     if (direct.status.Ok() || direct.status.damaged) return direct;
     Reading copy = ReadCopy(path);
     return copy.status.Ok() || copy.status.damaged ? copy : direct;
@@ -482,7 +499,7 @@ std::optional<PrefValue> SqliteStore::Get(const std::string& key) const {
 }
 
 void SqliteStore::Set(const std::string& key, const PrefValue& value) {
-    // A value the file already holds is not written again.
+    // A value already held is not written again.
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_.insert_or_assign(key, value);

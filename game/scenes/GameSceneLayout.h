@@ -69,4 +69,6 @@ public:
     static constexpr engine::Vector2 SAVE_NOTICE_SIZE{940.0f, 110.0f};
     // Nearly opaque, so the notice reads over the busiest screen.
     static constexpr engine::Color SAVE_NOTICE_COLOR{0.10f, 0.08f, 0.26f, 0.92f};
+    static constexpr engine::Color SAVE_NOTICE_RIM{1.0f, 1.0f, 1.0f, 0.35f};
+    static constexpr float SAVE_NOTICE_RIM_WIDTH = 4.0f;
 };

@@ -11,9 +11,9 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/ShapeStyle.h"
 #include "engine/ui/Text.h"
+#include "game/content/ui/UiStyle.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/ScreenBuilders.h"
-#include "game/content/ui/UiStyle.h"
 #include "game/scenes/SceneUi.h"
 #include "game/screens/SaveNotice.h"
 #include "game/screens/StateGame.h"
@@ -41,7 +41,7 @@ SaveNotice& ScreenSetBuilder::AddSaveNotice(engine::Scene& scene) {
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
     engine::Shape& back = SceneUi::AddShape(pill, engine::ShapeKind::Capsule, Layout::SAVE_NOTICE_COLOR);
-    back.SetBorder(4.0f, {1.0f, 1.0f, 1.0f, 0.35f});
+    back.SetBorder(Layout::SAVE_NOTICE_RIM_WIDTH, Layout::SAVE_NOTICE_RIM);
     const float textSize = Layout::SAVE_NOTICE_SIZE.y * 0.4f;
     engine::Text& text = SceneUi::Label(pill, SaveNotice::OTHER_TEXT, textSize, UiStyle::WHITE, UiStyle::INK);
     RectTransform::Of(text.GetGameObject()).SetOffsetMin({Layout::SAVE_NOTICE_SIZE.y * 0.4f, 0.0f});
