@@ -32,8 +32,6 @@ public:
     FullDiskVfs& operator=(const FullDiskVfs&) = delete;
 
     void SetFull(bool full) { full_ = full; }
-    // Writes refused since the device filled up.
-    int RefusedWrites() const { return refused_; }
 
 private:
     static constexpr const char* NAME = "brimvale-full-disk";
@@ -115,16 +113,12 @@ private:
     }
 
     static int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-        FullDiskVfs& self = *Of(f).owner;
         sqlite3_file* inner = Inner(f);
-        if (self.full_) {
+        if (Of(f).owner->full_) {
             sqlite3_int64 size = 0;
             int rc = inner->pMethods->xFileSize(inner, &size);
             if (rc != SQLITE_OK) return rc;
-            if (offset + amount > size) {
-                ++self.refused_;
-                return SQLITE_FULL;
-            }
+            if (offset + amount > size) return SQLITE_FULL;
         }
         return inner->pMethods->xWrite(inner, data, amount, offset);
     }
@@ -132,7 +126,6 @@ private:
     sqlite3_vfs* base_ = nullptr;
     sqlite3_vfs vfs_{};
     std::atomic<bool> full_ = false;
-    std::atomic<int> refused_ = 0;
 };
 
 }  // namespace test
