@@ -9,6 +9,15 @@
 namespace brimvale {
 namespace {
 
+// Runs that only look open the preference database read-only, so they change nothing in it and
+// report a damaged one as it is.
+engine::SqliteStore::Options PrefsOptions(DataAccess access) {
+    engine::SqliteStore::Options options;
+    if (access == DataAccess::READ_ONLY) options.access = engine::SqliteStore::Access::ReadOnly;
+    return options;
+}
+
+
 std::string DeviceIdFor(const std::string& dataDirectory, DataAccess access) {
     if (access == DataAccess::READ_ONLY && !dataDirectory.empty()) return engine::DeviceId::Read(dataDirectory).id;
     return engine::DeviceId::LoadOrCreate(dataDirectory);
@@ -37,7 +46,9 @@ EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::ui
     if (logToFile && keepsFiles) engine::Log::SetFile(engine::DataDirectory::LogFilePath(setup.dataDirectory));
     engine::EngineConfig config;
     // Without a data directory the run keeps its preferences in memory only.
-    if (keepsFiles) config.prefs = engine::SqliteStore::Open(setup.dataDirectory + "prefs.sqlite3");
+    if (keepsFiles) {
+        config.prefs = engine::SqliteStore::Open(setup.dataDirectory + "prefs.sqlite3", PrefsOptions(access));
+    }
     config.dataDirectory = setup.dataDirectory;
     config.deviceId = DeviceIdFor(setup.dataDirectory, access);
     config.randomSeed = seed;

@@ -37,9 +37,10 @@ struct EngineSetup {
 };
 
 // `logToFile` is off for the tools, which print to the terminal only. `seed` comes from
-// GameSeed or RepeatableSeed (LaunchSeed.h). A READ_ONLY run gets the stored device id when it
-// is well formed, otherwise none. When an EXCLUSIVE run finds the data directory held by
-// another, it logs an error and the setup has no engine; the caller exits with
+// GameSeed or RepeatableSeed (LaunchSeed.h). A READ_ONLY run opens the preference database
+// read-only, so it changes nothing in it and reports a damaged one as it is, and gets the stored
+// device id when it is well formed, otherwise none. When an EXCLUSIVE run finds the data
+// directory held by another, it logs an error and the setup has no engine; the caller exits with
 // DATA_DIRECTORY_IN_USE_EXIT_CODE.
 EngineSetup CreateEngine(const CommandLine& commandLine, bool logToFile, std::uint32_t seed, DataAccess access);
 

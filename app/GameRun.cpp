@@ -65,6 +65,8 @@ int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
     }
     engine.Scenes().UnloadAll();
     presentation.reset();
+    // While the log file is open, so a change the store could not write is named in it.
+    engine.Prefs().Flush();
     engine::Log::SetFile("");
     return code;
 }

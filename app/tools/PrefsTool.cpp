@@ -39,13 +39,27 @@ engine::PrefValue ParseValue(const std::string& text) {
     return text;
 }
 
+// An edit is done once the database holds it: one the database refused would vanish with
+// this process.
+int Committed(engine::KeyValueStore& store, const std::string& what, std::ostream& err) {
+    if (store.Flush()) return 0;
+    err << "cannot " << what << ": " << store.Health().message << '\n';
+    return 1;
+}
+
 }  // namespace
+
+bool PrefsToolWrites(const std::vector<std::string>& args) {
+    return !args.empty() && (args[0] == "set" || args[0] == "delete");
+}
 
 int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     engine::KeyValueStore& store = engine::Engine::Current().Prefs();
-    // Without the database an edit would vanish with this process.
+    // Without the database a listing would show nothing of the player's and an edit would
+    // vanish with this process.
     if (!dynamic_cast<engine::SqliteStore*>(&store)) {
-        err << "the preference database could not be opened; see the errors above\n";
+        const std::string& why = store.Health().message;
+        err << "the preference database could not be opened" << (why.empty() ? "" : ": " + why) << '\n';
         return 1;
     }
     const std::string command = args.empty() ? "" : args[0];
@@ -64,18 +78,14 @@ int RunPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (command == "set" && args.size() == 3) {
         store.Set(args[1], ParseValue(args[2]));
-        return 0;
+        return Committed(store, "store " + args[1], err);
     }
     if (command == "delete" && args.size() == 2) {
         store.Delete(args[1]);
-        return 0;
+        return Committed(store, "delete " + args[1], err);
     }
     err << USAGE;
     return 2;
-}
-
-bool PrefsToolWrites(const std::vector<std::string>& args) {
-    return !args.empty() && (args[0] == "set" || args[0] == "delete");
 }
 
 }  // namespace brimvale

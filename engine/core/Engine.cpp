@@ -110,6 +110,9 @@ void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     scenes_->BroadcastApplicationPause(paused);
+    // A paused app may be killed without warning: what the store could not write yet, and what
+    // the pause handlers just wrote, go to storage now.
+    if (paused) prefs_->Flush();
 }
 
 }  // namespace engine

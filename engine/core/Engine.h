@@ -70,7 +70,8 @@ public:
 
     // Runs one whole frame that took `unscaledDelta` seconds of real time.
     void Frame(float unscaledDelta);
-    // Tells every live component that the app was paused (sent to the background) or resumed.
+    // Tells every live component that the app was paused (sent to the background) or resumed;
+    // on pause the preference store is flushed after them.
     void SetApplicationPaused(bool paused);
     bool IsApplicationPaused() const { return paused_; }
 

@@ -1,5 +1,6 @@
-// Where preferences live. Implementations keep every value they are given: a write has
-// reached its storage when the call returns.
+// Where preferences live. Implementations keep every value they are given: reads see it at
+// once, and it has reached its storage when the call returns unless Health() says otherwise;
+// a value the storage refused stays in memory and is written by a later write or Flush().
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefValue.h"
+#include "engine/prefs/StoreHealth.h"
 
 namespace engine {
 
@@ -21,6 +23,15 @@ public:
     virtual void DeleteAll() = 0;
     // Every entry, ordered by key.
     virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
+
+    // Writes the values the storage refused earlier, now, waiting a while for another
+    // process's lock (for the app leaving the foreground or closing). Returns whether every
+    // value has reached storage.
+    virtual bool Flush() { return Health().Ok(); }
+    // The same, waiting for a lock no longer than a write does, so it fits inside a frame.
+    virtual bool RetryWrites() { return Health().Ok(); }
+    // Cheap enough to read every frame.
+    virtual const StoreHealth& Health() const = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,6 @@ void SetString(const std::string& key, const std::string& value) { Store().Set(k
 bool HasKey(const std::string& key) { return Store().Get(key).has_value(); }
 void DeleteKey(const std::string& key) { Store().Delete(key); }
 void DeleteAll() { Store().DeleteAll(); }
-void Save() {}
+void Save() { Store().Flush(); }
 
 }  // namespace engine::PlayerPrefs

@@ -20,7 +20,8 @@ void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
-// Writes are committed as they happen; kept for callers written against engines that batch.
+// Writes are committed as they happen; this writes again what the store could not write then
+// (a full disk, a lock held by another process).
 void Save();
 
 // The store the functions above use: the current engine's.

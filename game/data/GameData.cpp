@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/StoredCounter.h"
 #include "game/services/GameEventLog.h"
@@ -208,3 +209,6 @@ void GameData::SetTrackFacebookSpendCredits() { WriteBool(DID_TRACK_FACEBOOK_SPE
 bool GameData::IsRemoveAds() { return ReadBool(REMOVE_ADS); }
 void GameData::OnRemoveAds() { WriteBool(REMOVE_ADS, true); }
 void GameData::DeleteRemoveAds() { WriteBool(REMOVE_ADS, false); }
+
+engine::StoreProblem GameData::SaveProblem() { return engine::PlayerPrefs::Store().Health().problem; }
+bool GameData::RetrySave() { return engine::PlayerPrefs::Store().RetryWrites(); }

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/prefs/StoreHealth.h"
+
 class GameData {
 public:
     GameData() = delete;
@@ -110,6 +112,14 @@ public:
     static bool IsRemoveAds();
     static void OnRemoveAds();
     static void DeleteRemoveAds();
+
+    // Why the latest changes have not all reached storage (a full device, storage that cannot be
+    // written); StoreProblem::None once they have. Reads give the values set meanwhile, and the
+    // store writes them when it can.
+    static engine::StoreProblem SaveProblem();
+    // Tries storage again now for what it refused, briefly enough for a frame; returns whether
+    // everything is saved.
+    static bool RetrySave();
 
     static constexpr int STAR_CHEST_MAX = 1000;
     static constexpr int LEVEL_CHEST_PERIOD = 5;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 class GameSceneLayout {
@@ -55,8 +56,19 @@ public:
     static constexpr engine::Vector3 BOOSTER_MARKER{0.0f, 0.0f, -8.3f};
     static constexpr engine::Vector3 COMBO_BAR_MARKER{0.0f, 0.0f, 6.4f};
 
-    // Canvas sorting: the home screen under the in-game screen, the shield on top.
+    // Canvas sorting: the home screen under the in-game screen, popups above them, the notice
+    // that progress is not being saved over every screen, the shield on top.
     static constexpr int HOME_SORTING = 0;
     static constexpr int GAME_SORTING = 1;
+    static constexpr int SAVE_NOTICE_SORTING = 900;
     static constexpr int SHIELD_SORTING = 1000;
+
+    // The notice that progress is not being saved: centred this far below the top of the safe
+    // area, under the top bar, in canvas units of the 1080 x 1920 reference.
+    static constexpr float SAVE_NOTICE_TOP = -330.0f;
+    static constexpr engine::Vector2 SAVE_NOTICE_SIZE{940.0f, 110.0f};
+    // Nearly opaque, so the notice reads over the busiest screen.
+    static constexpr engine::Color SAVE_NOTICE_COLOR{0.10f, 0.08f, 0.26f, 0.92f};
+    static constexpr engine::Color SAVE_NOTICE_RIM{1.0f, 1.0f, 1.0f, 0.35f};
+    static constexpr float SAVE_NOTICE_RIM_WIDTH = 4.0f;
 };

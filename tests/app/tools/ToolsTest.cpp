@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,8 +41,40 @@ protected:
         return result;
     }
     nlohmann::json Profile() { return nlohmann::json::parse(Run({"tool", "profile"}).out); }
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string Bytes(const std::string& name) const {
+        std::ifstream in(dir_.File(name), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
 
     test::TempDirectory dir_;
+};
+
+// Another process in the middle of a write to the preference database.
+class HeldWriteLock {
+public:
+    explicit HeldWriteLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~HeldWriteLock() { sqlite3_close(db_); }
+    HeldWriteLock(const HeldWriteLock&) = delete;
+    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
 };
 
 TEST_F(ToolsTest, ProfileShowsDefaultsThenStoredValues) {
@@ -93,6 +128,50 @@ TEST_F(ToolsTest, PrefsListGetSetDelete) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("diamond"), std::string::npos);
     EXPECT_EQ(Run({"tool", "prefs", "frobnicate"}).code, 2);
+}
+
+TEST_F(ToolsTest, PrefsEditsFailWhileTheDatabaseIsLocked) {
+    ASSERT_EQ(Run({"tool", "prefs", "set", "level", "3"}).code, 0);
+    {
+        HeldWriteLock lock(dir_.File("prefs.sqlite3"));
+        ASSERT_TRUE(lock.Held());
+        for (const std::vector<std::string>& edit : {std::vector<std::string>{"tool", "prefs", "set", "level", "7"},
+                                                     std::vector<std::string>{"tool", "prefs", "delete", "level"}}) {
+            RunResult result = Run(edit);
+            EXPECT_EQ(result.code, 1) << edit[2];
+            EXPECT_NE(result.err.find("locked"), std::string::npos) << result.err;
+        }
+    }
+    EXPECT_EQ(Run({"tool", "prefs", "get", "level"}).out, "3\n");
+}
+
+TEST_F(ToolsTest, ReadingToolsChangeNothing) {
+    ASSERT_EQ(Run({"tool", "prefs", "set", "level", "7"}).code, 0);
+    const std::vector<std::string> files = FileNames();
+    const std::string bytes = Bytes("prefs.sqlite3");
+    EXPECT_EQ(Profile()["level"], 7);
+    EXPECT_EQ(Run({"tool", "prefs", "get", "level"}).out, "7\n");
+    EXPECT_EQ(Run({"tool", "prefs", "list"}).out, "level\tint\t7\n");
+    EXPECT_EQ(FileNames(), files);
+    EXPECT_EQ(Bytes("prefs.sqlite3"), bytes);
+}
+
+TEST_F(ToolsTest, ReadingToolsReportADamagedDatabaseAndLeaveIt) {
+    // The first run gives the data directory its device identifier.
+    ASSERT_EQ(Run({"tool", "sounds"}).code, 0);
+    const std::string garbage = "not a database at all";
+    std::ofstream(dir_.File("prefs.sqlite3"), std::ios::binary) << garbage;
+    const std::vector<std::string> files = FileNames();
+    for (const std::vector<std::string>& look :
+         {std::vector<std::string>{"tool", "profile"}, std::vector<std::string>{"tool", "prefs", "list"},
+          std::vector<std::string>{"tool", "prefs", "get", "level"}}) {
+        RunResult result = Run(look);
+        EXPECT_EQ(result.code, 1) << look[1];
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        EXPECT_NE(result.err.find("damaged"), std::string::npos) << result.err;
+        EXPECT_EQ(FileNames(), files) << look[1] << ": nothing moved aside or made";
+        EXPECT_EQ(Bytes("prefs.sqlite3"), garbage);
+    }
 }
 
 TEST_F(ToolsTest, SavefileReportsMissingFiles) {

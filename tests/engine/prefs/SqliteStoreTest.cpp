@@ -1,22 +1,31 @@
-// What only the database store does: its file, damaged files, failed writes, durability.
+// What only the database store does: its file, damaged files, files it cannot write, refused
+// writes, durability.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/app/HeadlessHarness.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SqliteStore.h"
+#include "support/FullDiskVfs.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -26,6 +35,7 @@ using engine::KeyValueStore;
 using engine::LogLevel;
 using engine::PrefValue;
 using engine::SqliteStore;
+using engine::StoreProblem;
 namespace fs = std::filesystem;
 
 const std::string GARBAGE = "this is not a database, only some bytes: \x01\x02\x03\xff";
@@ -57,6 +67,72 @@ std::vector<fs::path> MovedAside(const test::TempDirectory& directory, const std
 SqliteStore* AsSqlite(const std::unique_ptr<KeyValueStore>& store) {
     return dynamic_cast<SqliteStore*>(store.get());
 }
+
+std::vector<std::string> FileNames(const test::TempDirectory& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory.Path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Takes write permission on a directory away while it lives. Root writes regardless of
+// permissions, so a root test process also gives up root's file access for this thread (its
+// file-system user becomes nobody), which is what the system checks permissions against.
+class ReadOnlyDirectory {
+public:
+    explicit ReadOnlyDirectory(fs::path directory) : directory_(std::move(directory)) {
+        using fs::perms;
+        fs::permissions(directory_, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                        perms::others_read | perms::others_exec);
+        if (geteuid() == 0) previousUser_ = setfsuid(NOBODY);
+    }
+    ~ReadOnlyDirectory() { Restore(); }
+    ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+    ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
+
+    // Whether writing into the directory is really refused.
+    bool Holds() const {
+        const fs::path probe = directory_ / "probe";
+        std::ofstream file(probe);
+        if (!file) return true;
+        file.close();
+        std::error_code ignored;
+        fs::remove(probe, ignored);
+        return false;
+    }
+    void Restore() {
+        if (previousUser_) setfsuid(*previousUser_);
+        previousUser_.reset();
+        fs::permissions(directory_, fs::perms::owner_all);
+    }
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    fs::path directory_;
+    std::optional<uid_t> previousUser_;
+};
+
+// Points the temporary directory at `path` (made afresh) while it lives.
+class ScratchTemporaryDirectory {
+public:
+    explicit ScratchTemporaryDirectory(const std::string& path) {
+        fs::create_directories(path);
+        if (const char* previous = getenv("TMPDIR")) previous_ = previous;
+        setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~ScratchTemporaryDirectory() {
+        if (previous_) {
+            setenv("TMPDIR", previous_->c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    ScratchTemporaryDirectory(const ScratchTemporaryDirectory&) = delete;
+    ScratchTemporaryDirectory& operator=(const ScratchTemporaryDirectory&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
 
 // A plain connection to the file, as another process would have.
 class RawConnection {
@@ -213,6 +289,7 @@ TEST_F(SqliteStoreTest, UnusableLocationGivesAMemoryStore) {
     auto store = SqliteStore::Open(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(AsSqlite(store), nullptr);
+    EXPECT_EQ(store->Health().problem, StoreProblem::Unavailable);
     store->Set("k", std::int32_t{3});
     EXPECT_EQ(store->Get("k"), PrefValue(std::int32_t{3}));
     std::vector<std::string> errors = log_.Lines(LogLevel::Error);
@@ -221,39 +298,252 @@ TEST_F(SqliteStoreTest, UnusableLocationGivesAMemoryStore) {
     EXPECT_FALSE(fs::exists(directory_.File("missing-directory")));
 }
 
-TEST_F(SqliteStoreTest, LockedDatabaseIsLeftInPlace) {
-    SqliteStore::Open(path_)->Set("kept", std::int32_t{1});
-    RawConnection raw(path_);
-    ASSERT_EQ(raw.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"), SQLITE_OK);
-    auto store = SqliteStore::Open(path_);
-    EXPECT_EQ(AsSqlite(store), nullptr);
-    EXPECT_EQ(log_.Lines(LogLevel::Error).size(), 1u);
-    EXPECT_TRUE(MovedAside(directory_, "prefs.sqlite3.corrupt-").empty());
-    raw.Exec("ROLLBACK");
-}
-
-TEST_F(SqliteStoreTest, FailedWriteKeepsWhatTheDatabaseHolds) {
+TEST_F(SqliteStoreTest, DatabaseHeldExclusivelyIsReadAndWrittenOnceFree) {
+    SqliteStore::Open(path_)->Set("level", std::int32_t{6});
+    auto holder = std::make_unique<RawConnection>(path_);
+    // Another process keeps the file to itself, its last change still in the journal.
+    ASSERT_EQ(holder->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                           " UPDATE prefs SET value = 7 WHERE key = 'level'; COMMIT; BEGIN EXCLUSIVE"),
+              SQLITE_OK);
+    ScratchTemporaryDirectory temporary(directory_.File("tmp"));
     auto store = SqliteStore::Open(path_);
     ASSERT_NE(AsSqlite(store), nullptr);
-    store->Set("a", std::int32_t{1});
-    store->Set("b", std::int32_t{2});
-    {
-        // Another process holds the write lock for longer than the store waits.
-        RawConnection raw(path_);
-        ASSERT_EQ(raw.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
-        store->Set("a", std::string("new"));
-        store->DeleteAll();
-        EXPECT_EQ(store->Get("a"), PrefValue(std::int32_t{1}));
-        EXPECT_EQ(store->All().size(), 2u);
-        std::vector<std::string> errors = log_.Lines(LogLevel::Error);
-        ASSERT_EQ(errors.size(), 2u);
-        EXPECT_NE(errors[0].find("locked"), std::string::npos) << errors[0];
-        raw.Exec("ROLLBACK");
-    }
-    store->Set("a", std::string("new"));
-    EXPECT_EQ(store->Get("a"), PrefValue(std::string("new")));
+    EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{7})) << "the stored progress, not a fresh profile";
+    EXPECT_EQ(store->Health().problem, StoreProblem::Locked);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(MovedAside(directory_, "prefs.sqlite3.corrupt-").empty());
+    EXPECT_TRUE(fs::is_empty(directory_.File("tmp"))) << "the copy it was read from is gone";
+
+    store->Set("level", std::int32_t{8});
+    EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{8}));
+    EXPECT_FALSE(store->Flush());
+    holder.reset();
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->Health().Ok());
     store.reset();
-    EXPECT_EQ(SqliteStore::Open(path_)->Get("a"), PrefValue(std::string("new")));
+    EXPECT_EQ(SqliteStore::Open(path_)->Get("level"), PrefValue(std::int32_t{8}));
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyDirectoryIsReadAndWrittenOnceWritable) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->Set("level", std::int32_t{6});
+        store->Set("diamond", std::int32_t{250});
+    }
+    ReadOnlyDirectory readOnly(directory_.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "this process writes into read-only directories";
+    auto store = SqliteStore::Open(path_);
+    ASSERT_NE(AsSqlite(store), nullptr);
+    EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{6}));
+    EXPECT_EQ(store->Get("diamond"), PrefValue(std::int32_t{250}));
+    EXPECT_EQ(store->Health().problem, StoreProblem::ReadOnly);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+
+    store->Set("level", std::int32_t{7});
+    EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{7}));
+    EXPECT_FALSE(store->Flush());
+    readOnly.Restore();
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(path_)->Get("level"), PrefValue(std::int32_t{7}));
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyAccessChangesNothing) {
+    SqliteStore::Options readOnly;
+    readOnly.access = SqliteStore::Access::ReadOnly;
+    {
+        auto missing = SqliteStore::Open(path_, readOnly);
+        ASSERT_NE(AsSqlite(missing), nullptr);
+        EXPECT_TRUE(missing->All().empty());
+        EXPECT_TRUE(missing->Health().Ok());
+    }
+    EXPECT_FALSE(fs::exists(path_));
+
+    SqliteStore::Open(path_)->Set("level", std::int32_t{6});
+    const std::vector<std::string> files = FileNames(directory_);
+    const std::string bytes = ReadFile(path_);
+    {
+        auto store = SqliteStore::Open(path_, readOnly);
+        EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{6}));
+        EXPECT_TRUE(store->Health().Ok());
+        store->Set("level", std::int32_t{7});
+        EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{7}));
+        EXPECT_EQ(store->Health().problem, StoreProblem::ReadOnly);
+        EXPECT_FALSE(store->Flush());
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2) << "the refused write and its loss at close";
+    EXPECT_EQ(FileNames(directory_), files) << "no journal or index made beside the file";
+    EXPECT_EQ(ReadFile(path_), bytes);
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyAccessReportsDamageAndLeavesTheFile) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"not a database", [this] { WriteFile(path_, GARBAGE); }},
+        {"a table of another shape",
+         [this] {
+             RawConnection(path_).Exec("CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 'b')");
+         }},
+    };
+    SqliteStore::Options readOnly;
+    readOnly.access = SqliteStore::Access::ReadOnly;
+    for (const auto& [what, damage] : damages) {
+        fs::remove(path_);
+        damage();
+        const std::string bytes = ReadFile(path_);
+        log_.Clear();
+        auto store = SqliteStore::Open(path_, readOnly);
+        EXPECT_EQ(AsSqlite(store), nullptr) << what;
+        EXPECT_EQ(store->Health().problem, StoreProblem::Unavailable) << what;
+        EXPECT_NE(store->Health().message.find("damaged"), std::string::npos) << store->Health().message;
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1) << what;
+        EXPECT_EQ(ReadFile(path_), bytes) << what;
+        EXPECT_EQ(FileNames(directory_), std::vector<std::string>{"prefs.sqlite3"}) << what;
+    }
+}
+
+// How the file comes to refuse writes for a while: the device fills up, or another process
+// holds the write lock longer than a write waits.
+enum class Refusal { DiskFull, WriteLocked };
+
+class SqliteStoreRefusalTest : public SqliteStoreTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void Refuse() {
+        if (GetParam() == Refusal::DiskFull) {
+            disk_.SetFull(true);
+            return;
+        }
+        lock_.emplace(path_);
+        ASSERT_EQ(lock_->Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    }
+    void Allow() {
+        disk_.SetFull(false);
+        lock_.reset();
+    }
+    StoreProblem Problem() const { return GetParam() == Refusal::DiskFull ? StoreProblem::Full : StoreProblem::Locked; }
+    // The value the file holds for `key` as text, empty when it holds none.
+    std::string InFile(const std::string& key) {
+        return RawConnection(path_).QueryText("SELECT value FROM prefs WHERE key = '" + key + "'");
+    }
+    static SqliteStore::Options RetryAtOnce() {
+        SqliteStore::Options options;
+        options.retryInterval = std::chrono::milliseconds(0);
+        return options;
+    }
+
+    test::FullDiskVfs disk_;
+    std::optional<RawConnection> lock_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SqliteStoreRefusalTest, ::testing::Values(Refusal::DiskFull, Refusal::WriteLocked),
+                         [](const auto& param) {
+                             return param.param == Refusal::DiskFull ? "DiskFull" : "WriteLocked";
+                         });
+
+TEST_P(SqliteStoreRefusalTest, ValueStaysInMemoryAndALaterWriteStoresIt) {
+    auto store = SqliteStore::Open(path_, RetryAtOnce());
+    store->Set("level", std::int32_t{5});
+    store->Set("coins", std::int32_t{100});
+    store->Set("gone", std::int32_t{1});
+    Refuse();
+    store->Set("level", std::int32_t{6});
+    store->Set("coins", std::int32_t{130});
+    store->Delete("gone");
+    // The run goes on with what it set: a cleared level is not cleared again, a claim not repeated.
+    EXPECT_EQ(store->Get("level"), PrefValue(std::int32_t{6}));
+    EXPECT_EQ(store->Get("coins"), PrefValue(std::int32_t{130}));
+    EXPECT_FALSE(store->Get("gone").has_value());
+    EXPECT_EQ(store->Health().problem, Problem());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1) << "one error for the problem, not one per write";
+    EXPECT_EQ(InFile("level"), "5") << "the file keeps its last good state";
+
+    Allow();
+    store->Set("stars", std::int32_t{3});
+    EXPECT_TRUE(store->Health().Ok());
+    EXPECT_EQ(InFile("level"), "6");
+    EXPECT_EQ(InFile("coins"), "130");
+    EXPECT_EQ(InFile("gone"), "");
+    EXPECT_EQ(InFile("stars"), "3");
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 1) << "the recovery is logged";
+}
+
+TEST_P(SqliteStoreRefusalTest, WritesSoonAfterARefusalWaitAndAFlushStoresThem) {
+    SqliteStore::Options options;
+    options.retryInterval = std::chrono::hours(1);
+    auto store = SqliteStore::Open(path_, options);
+    store->Set("a", std::int32_t{1});
+    Refuse();
+    store->Set("a", std::int32_t{2});
+    ASSERT_EQ(store->Health().problem, Problem());
+    Allow();
+    // Within the interval the file is not tried again, so a held lock costs no more waits.
+    store->Set("b", std::int32_t{3});
+    store->DeleteAll();
+    store->Set("c", std::int32_t{4});
+    EXPECT_EQ(InFile("a"), "1");
+    EXPECT_EQ(store->Health().problem, Problem());
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(store->Health().Ok());
+    EXPECT_EQ(InFile("a"), "");
+    EXPECT_EQ(InFile("b"), "");
+    EXPECT_EQ(InFile("c"), "4");
+}
+
+TEST_P(SqliteStoreRefusalTest, PauseWritesWhatWasRefused) {
+    engine::HarnessOptions harnessOptions;
+    harnessOptions.prefs = SqliteStore::Open(path_);
+    engine::HeadlessHarness harness(std::move(harnessOptions));
+    Refuse();
+    engine::PlayerPrefs::SetInt("level", 6);
+    harness.Step();
+    Allow();
+    harness.SetApplicationPaused(true);
+    EXPECT_EQ(InFile("level"), "6");
+    EXPECT_TRUE(harness.GetEngine().Prefs().Health().Ok());
+}
+
+TEST_P(SqliteStoreRefusalTest, ClosingWritesWhatWasRefusedOrSaysWhatIsLost) {
+    auto store = SqliteStore::Open(path_);
+    Refuse();
+    store->Set("level", std::int32_t{6});
+    Allow();
+    store.reset();
+    EXPECT_EQ(InFile("level"), "6");
+
+    store = SqliteStore::Open(path_);
+    Refuse();
+    store->Set("level", std::int32_t{7});
+    log_.Clear();
+    store.reset();
+    std::vector<std::string> errors = log_.Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("level"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("lost"), std::string::npos) << errors[0];
+    Allow();
+    EXPECT_EQ(InFile("level"), "6");
+}
+
+TEST_F(SqliteStoreTest, LockHeldForAWhileNeverHoldsUpAFrame) {
+    engine::HarnessOptions harnessOptions;
+    harnessOptions.prefs = SqliteStore::Open(path_);
+    engine::HeadlessHarness harness(std::move(harnessOptions));
+    const auto& store = dynamic_cast<const SqliteStore&>(harness.GetEngine().Prefs());
+    std::optional<RawConnection> other;
+    constexpr int FRAMES = 30;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        if (frame == 5) {
+            other.emplace(path_);
+            ASSERT_EQ(other->Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        }
+        if (frame == 20) other.reset();
+        engine::PlayerPrefs::SetInt("frame", frame);
+        harness.Step();
+    }
+    // A write waited a whole second for the lock before; now a frame loses a moment at most.
+    EXPECT_LT(store.LongestWrite(), std::chrono::milliseconds(250));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("frame"), FRAMES - 1);
+    harness.SetApplicationPaused(true);
+    EXPECT_EQ(RawConnection(path_).QueryText("SELECT value FROM prefs WHERE key = 'frame'"),
+              std::to_string(FRAMES - 1));
 }
 
 TEST_F(SqliteStoreTest, AnotherConnectionSeesCommittedValues) {
