@@ -116,6 +116,13 @@ protected:
     }
 
     static SaveGameManager& manager() { return SaveGameManager::I(); }
+    // Two saves of `record`, {"n":1} then {"n":2}: the current file and a backup of the first.
+    static void SaveTwice(FakeRecord& record) {
+        record.Change({{"n", 1}});
+        manager().Save();
+        record.Change({{"n", 2}});
+        manager().Save();
+    }
     fs::path Current(const std::string& name = MANDATORY) const { return dir_ / name; }
     fs::path Backup(const std::string& name = MANDATORY) const { return dir_ / ("_" + name); }
     // Files whose names start with the current file's, then the set-aside mark.
@@ -187,10 +194,7 @@ TEST_F(SaveGameManagerTest, EachSaveKeepsExactlyOneBackupHoldingThePreviousSave)
 TEST_F(SaveGameManagerTest, MissingCurrentFileLoadsFromTheBackup) {
     FakeRecord ads("ads");
     ads.RegisterSaveData();
-    ads.Change({{"n", 1}});
-    manager().Save();
-    ads.Change({{"n", 2}});
-    manager().Save();
+    SaveTwice(ads);
     fs::remove(Current());
 
     StartEngine(DEVICE);
@@ -287,10 +291,7 @@ TEST_F(SaveGameManagerTest, OptionalRecordsGoToTheirOwnFile) {
 TEST_F(SaveGameManagerTest, AnUnreadableCurrentFileGivesWayToItsBackup) {
     FakeRecord ads("ads");
     ads.RegisterSaveData();
-    ads.Change({{"n", 1}});
-    manager().Save();
-    ads.Change({{"n", 2}});
-    manager().Save();
+    SaveTwice(ads);
     WriteRaw(Current(), "torn");
 
     manager().Load();
@@ -419,10 +420,7 @@ class SaveGameObstacleTest : public SaveGameManagerTest, public ::testing::WithP
 TEST_P(SaveGameObstacleTest, LoadGoesOnAtOnceAndTheNextSaveKeepsTheGoodBackup) {
     FakeRecord ads("ads");
     ads.RegisterSaveData();
-    ads.Change({{"n", 1}});
-    manager().Save();
-    ads.Change({{"n", 2}});
-    manager().Save();
+    SaveTwice(ads);
     const Bytes goodBackup = ReadRaw(Backup());
     GetParam().place(Current());
     const fs::file_type kind = fs::symlink_status(Current()).type();
