@@ -51,6 +51,7 @@ void MeshGpuCache::Free(Entry& entry) {
     if (entry.indexBuffer != 0) glDeleteBuffers(1, &entry.indexBuffer);
     entry.vertexArray = entry.vertexBuffer = entry.indexBuffer = 0;
     entry.valid = false;
+    entry.bytes.Set(0);
 }
 
 const MeshGpuCache::Entry* MeshGpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
@@ -98,6 +99,7 @@ void MeshGpuCache::Upload(Entry& entry, const Mesh& mesh) {
     entry.indexCount = static_cast<GLsizei>(indices.size());
     entry.triangles = mesh.TriangleCount();
     entry.valid = true;
+    entry.bytes.Set(static_cast<std::int64_t>(vertices.size() * sizeof(float) + indices.size() * sizeof(std::uint32_t)));
 }
 
 void MeshGpuCache::BindInstances(const Entry& entry, GLuint instanceBuffer, std::size_t offset, unsigned repeat) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuMemory.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ public:
         // Tells a live entry from one whose mesh died and left its address to a new one.
         std::weak_ptr<Mesh> owner;
         bool valid = false;
+        GpuAllocation bytes{GpuUse::MeshBuffers};
     };
 
     MeshGpuCache() = default;

@@ -10,7 +10,6 @@ ParticleBatch::~ParticleBatch() {
     if (!GlContextCurrent()) return;
     if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
     if (cornerBuffer_ != 0) glDeleteBuffers(1, &cornerBuffer_);
-    if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void ParticleBatch::Create() {
@@ -18,13 +17,13 @@ void ParticleBatch::Create() {
     const float corners[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &cornerBuffer_);
-    glGenBuffers(1, &instanceBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    cornerBytes_.Set(sizeof(corners));
     glEnableVertexAttribArray(VertexLayout::PARTICLE_CORNER);
     glVertexAttribPointer(VertexLayout::PARTICLE_CORNER, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    instances_.Create();
     auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
     glEnableVertexAttribArray(VertexLayout::PARTICLE_POSITION_SIZE);
     glVertexAttribPointer(VertexLayout::PARTICLE_POSITION_SIZE, 4, GL_FLOAT, GL_FALSE, stride,
@@ -41,9 +40,7 @@ int ParticleBatch::Draw(const std::vector<VertexLayout::ParticleInstance>& parti
     if (particles.empty()) return 0;
     if (vertexArray_ == 0) Create();
     glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(VertexLayout::ParticleInstance)),
-                 particles.data(), GL_STREAM_DRAW);
+    instances_.Fill(particles.data(), particles.size() * sizeof(VertexLayout::ParticleInstance));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
     return 1;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuMemory.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/VertexLayout.h"
 
 namespace engine {
@@ -24,7 +26,8 @@ private:
 
     GLuint vertexArray_ = 0;
     GLuint cornerBuffer_ = 0;
-    GLuint instanceBuffer_ = 0;
+    GpuAllocation cornerBytes_{GpuUse::Particles};
+    StreamBuffer instances_{GpuUse::Particles};
 };
 
 }  // namespace engine

@@ -1,24 +1,36 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 
 namespace engine {
+namespace {
+
+// RGBA8 colour and a packed 24-bit depth with 8-bit stencil: four bytes a pixel each.
+constexpr std::int64_t BYTES_PER_PIXEL = 4 + 4;
+
+GLuint MakeColorTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+}  // namespace
 
 RenderTexture::RenderTexture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
-RenderTexture::~RenderTexture() {
-    if (GlContextCurrent()) {
-        Release();
-        return;
-    }
-    // The context is gone and took the objects with it.
-    if (color_) (void)color_.release();
-}
+RenderTexture::~RenderTexture() { Release(); }
 
 void RenderTexture::SetSize(int width, int height) {
     width = std::max(width, 1);
@@ -32,17 +44,20 @@ void RenderTexture::SetSize(int width, int height) {
 bool RenderTexture::Create() {
     if (IsCreated()) return true;
     if (!GlContextCurrent()) return false;
-    color_ = std::make_unique<Texture>(width_, height_, std::vector<std::uint8_t>{});
+    color_ = MakeColorTexture(width_, height_);
     glGenRenderbuffers(1, &depthStencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_->Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+    if (status == GL_FRAMEBUFFER_COMPLETE) {
+        bytes_.Set(BYTES_PER_PIXEL * width_ * height_);
+        return true;
+    }
     Log::Error("Render texture " + std::to_string(width_) + "x" + std::to_string(height_) +
                " is incomplete (status " + std::to_string(status) + ")");
     Release();
@@ -50,11 +65,16 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
-    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
-    if (depthStencil_ != 0) glDeleteRenderbuffers(1, &depthStencil_);
+    // Without a context the objects went with it.
+    if (GlContextCurrent()) {
+        if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+        if (depthStencil_ != 0) glDeleteRenderbuffers(1, &depthStencil_);
+        if (color_ != 0) glDeleteTextures(1, &color_);
+    }
     framebuffer_ = 0;
     depthStencil_ = 0;
-    color_.reset();
+    color_ = 0;
+    bytes_.Set(0);
 }
 
 }  // namespace engine

@@ -1,12 +1,11 @@
-// An offscreen target a camera can draw into: a colour texture (shown by the UI, for example)
-// with a depth and stencil buffer. The GL objects are made on first use while a context is
-// current; the size is known before, so camera conversions work headless.
+// An offscreen target a camera can draw into: an RGBA8 colour texture (shown by the UI, for
+// example) with a depth and stencil buffer. The GL objects are made on first use while a context
+// is current and may be released whenever nothing shows the target; the size is known before,
+// so camera conversions work headless.
 #pragma once
 
-#include <memory>
-
 #include "engine/render/Gl.h"
-#include "engine/render/Texture.h"
+#include "engine/render/GpuMemory.h"
 
 namespace engine {
 
@@ -25,18 +24,20 @@ public:
     // Makes the GL objects when missing; false (logged) when the driver refuses.
     bool Create();
     bool IsCreated() const { return framebuffer_ != 0; }
+    // Frees the GL objects; the next Create makes them again.
     void Release();
 
-    // Null until created.
-    const Texture* ColorTexture() const { return color_.get(); }
+    // The colour texture's GL name, 0 until created.
+    GLuint ColorTexture() const { return color_; }
     GLuint Framebuffer() const { return framebuffer_; }
 
 private:
     int width_ = 1;
     int height_ = 1;
-    std::unique_ptr<Texture> color_;
+    GLuint color_ = 0;
     GLuint depthStencil_ = 0;
     GLuint framebuffer_ = 0;
+    GpuAllocation bytes_{GpuUse::RenderTexture};
 };
 
 }  // namespace engine

@@ -65,16 +65,13 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(GraphicsDevice& device, std
         error = "Shadow maps are not supported on this device";
         return nullptr;
     }
-    glGenBuffers(1, &renderer->instanceBuffer_);
     renderer->RestoreState();
     return renderer;
 }
 
 SceneRenderer::SceneRenderer(GraphicsDevice& device) : device_(device) {}
 
-SceneRenderer::~SceneRenderer() {
-    if (instanceBuffer_ != 0 && GlContextCurrent()) glDeleteBuffers(1, &instanceBuffer_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render() {
     auto start = Clock::now();
@@ -332,14 +329,12 @@ void SceneRenderer::PlaceCasters(std::uint32_t mask, const ShadowVolume& shadow,
 
 void SceneRenderer::UploadInstances() {
     if (instances_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * INSTANCE_BYTES), instances_.data(),
-                 GL_STREAM_DRAW);
+    instanceBuffer_.Fill(instances_.data(), instances_.size() * INSTANCE_BYTES);
 }
 
 void SceneRenderer::DrawGroup(const MeshGroup& group, std::size_t start, int count, int repeat) {
     if (count <= 0) return;
-    MeshGpuCache::BindInstances(*group.gpu, instanceBuffer_, start * INSTANCE_BYTES, static_cast<unsigned>(repeat));
+    MeshGpuCache::BindInstances(*group.gpu, instanceBuffer_.Id(), start * INSTANCE_BYTES, static_cast<unsigned>(repeat));
     glDrawElementsInstanced(GL_TRIANGLES, group.gpu->indexCount, GL_UNSIGNED_INT, nullptr, count * repeat);
     CountDraw(count * repeat, group.gpu->triangles);
 }

@@ -27,6 +27,7 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/ShadowFit.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/VertexLayout.h"
 
 namespace engine {
@@ -133,7 +134,7 @@ private:
     MeshGpuCache meshes_;
     ShadowMap shadowMap_;
     ParticleBatch particleBatch_;
-    GLuint instanceBuffer_ = 0;
+    StreamBuffer instanceBuffer_{GpuUse::InstanceBuffer};
     std::int64_t frames_ = 0;
     Timings timings_;
 

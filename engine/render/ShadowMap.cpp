@@ -7,6 +7,12 @@
 #include "engine/render/GlContext.h"
 
 namespace engine {
+namespace {
+
+// A 24-bit depth texel is stored in four bytes.
+constexpr std::int64_t DEPTH_TEXEL_BYTES = 4;
+
+}  // namespace
 
 ShadowMap::~ShadowMap() {
     if (GlContextCurrent()) Release();
@@ -18,6 +24,7 @@ void ShadowMap::Release() {
     framebuffer_ = 0;
     texture_ = 0;
     size_ = 0;
+    bytes_.Set(0);
 }
 
 bool ShadowMap::Ensure(int size) {
@@ -49,6 +56,7 @@ bool ShadowMap::Ensure(int size) {
         return false;
     }
     size_ = size;
+    bytes_.Set(std::int64_t{size} * size * DEPTH_TEXEL_BYTES);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuMemory.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ private:
     int size_ = 0;
     // A size the driver refused, not tried again.
     int refusedSize_ = 0;
+    GpuAllocation bytes_{GpuUse::ShadowMap};
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
 #include "engine/resources/ResourceRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -428,9 +427,8 @@ void AddPreviewImage(RectTransform& content, const std::shared_ptr<engine::Rende
     auto& image = rect.GetGameObject().AddComponent<engine::RawImage>();
     image.SetRaycastTarget(false);
     image.SetTextureSource([target] {
-        const engine::Texture* texture = target->ColorTexture();
-        if (!texture) return engine::RawImage::TextureView{};
-        return engine::RawImage::TextureView{texture->Id(), texture->Width(), texture->Height()};
+        if (target->ColorTexture() == 0) return engine::RawImage::TextureView{};
+        return engine::RawImage::TextureView{target->ColorTexture(), target->Width(), target->Height()};
     });
 }
 

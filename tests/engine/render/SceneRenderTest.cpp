@@ -255,7 +255,7 @@ TEST_F(SceneRenderTest, SecondCameraDrawsIntoARenderTexture) {
     preview.backgroundColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
     RenderFrame();
     ASSERT_TRUE(target->IsCreated());
-    ASSERT_NE(target->ColorTexture(), nullptr);
+    ASSERT_NE(target->ColorTexture(), 0u);
     std::vector<std::uint8_t> texels(64 * 48 * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->Framebuffer());
     glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
