@@ -57,6 +57,7 @@ void MeshGpuCache::Free(Entry& entry) {
 const MeshGpuCache::Entry* MeshGpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     if (!mesh) return nullptr;
     Entry& entry = entries_[mesh.get()];
+    entry.lastFrame = frame_;
     // Two live objects never share an address, so an unexpired owner is this very mesh.
     bool same = !entry.owner.expired();
     if (same && entry.version == mesh->Version()) return entry.valid ? &entry : nullptr;
@@ -124,9 +125,9 @@ void MeshGpuCache::BindInstances(const Entry& entry, GLuint instanceBuffer, std:
                           ByteOffset(offset + offsetof(MeshInstance, outlineColor)));
 }
 
-void MeshGpuCache::Sweep() {
+void MeshGpuCache::Sweep(std::int64_t idleFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || frame_ - it->second.lastFrame >= idleFrames) {
             Free(it->second);
             it = entries_.erase(it);
         } else {

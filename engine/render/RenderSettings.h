@@ -13,7 +13,7 @@ struct RenderSettings {
     // Shadows are fitted to what the camera sees up to this distance.
     float shadowDistance = 40.0f;
     // Side of the square shadow map in texels.
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     // Width of the soft shadow edge in world units (kept between one and a few shadow-map
     // texels, whatever the fitted area).
     float shadowSoftness = 0.06f;

@@ -60,11 +60,6 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(GraphicsDevice& device, std
     std::unique_ptr<SceneRenderer> renderer(new SceneRenderer(device));
     device.MakeCurrent();
     if (!renderer->shaders_.Build(device.IsGles(), error)) return nullptr;
-    // The lit shader's shadow sampler always has a depth texture to point at.
-    if (!renderer->shadowMap_.Ensure(renderer->settings_.shadowMapSize)) {
-        error = "Shadow maps are not supported on this device";
-        return nullptr;
-    }
     renderer->RestoreState();
     return renderer;
 }
@@ -81,10 +76,18 @@ void SceneRenderer::Render() {
     SortCameras();
     timings_.prepareSeconds += Seconds(start, Clock::now());
     ClearScreen();
+    meshes_.NextFrame();
+    shadowsDrawn_ = false;
     for (Camera* camera : cameras_) RenderCamera(*camera);
     RestoreState();
-    if (++frames_ % SWEEP_INTERVAL == 0) meshes_.Sweep();
+    ReleaseIdleShadowMap();
+    if (++frames_ % SWEEP_INTERVAL == 0) meshes_.Sweep(MESH_IDLE_FRAMES);
     timings_.totalSeconds = Seconds(start, Clock::now());
+}
+
+void SceneRenderer::ReleaseIdleShadowMap() {
+    framesWithoutShadows_ = shadowsDrawn_ ? 0 : framesWithoutShadows_ + 1;
+    if (framesWithoutShadows_ == SHADOW_IDLE_FRAMES) shadowMap_.Release();
 }
 
 // ---- Gathering -------------------------------------------------------------------------
@@ -222,6 +225,7 @@ void SceneRenderer::RenderCamera(Camera& camera) {
     ShadowVolume shadow = FitShadows(camera, mask);
     // The map follows a changed size setting; a size the driver refuses turns shadows off.
     if (shadow.valid && !shadowMap_.Ensure(settings_.shadowMapSize)) shadow = {};
+    shadowsDrawn_ = shadowsDrawn_ || shadow.valid;
     if (shadow.valid) PlaceCasters(mask, shadow, visibleCount);
     GatherParticles(mask);
     timings_.prepareSeconds += Seconds(start, Clock::now());

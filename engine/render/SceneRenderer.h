@@ -51,6 +51,13 @@ public:
         double totalSeconds = 0.0;
     };
 
+    // The shadow map is let go after this many frames in a row without shadows (a few seconds),
+    // so a screen with nothing casting shadows holds none.
+    static constexpr int SHADOW_IDLE_FRAMES = 180;
+    // Mesh copies not drawn for this many frames (about ten seconds) are freed on the next
+    // sweep and made again when drawn.
+    static constexpr std::int64_t MESH_IDLE_FRAMES = 600;
+
     // Null with `error` set when the shaders do not build on this context.
     static std::unique_ptr<SceneRenderer> Create(GraphicsDevice& device, std::string& error);
     ~SceneRenderer();
@@ -127,6 +134,7 @@ private:
     void DrawGroup(const MeshGroup& group, std::size_t start, int count, int repeat = 1);
     void ClearScreen();
     void RestoreState();
+    void ReleaseIdleShadowMap();
 
     GraphicsDevice& device_;
     RenderSettings settings_;
@@ -136,6 +144,8 @@ private:
     ParticleBatch particleBatch_;
     StreamBuffer instanceBuffer_{GpuUse::InstanceBuffer};
     std::int64_t frames_ = 0;
+    bool shadowsDrawn_ = false;
+    int framesWithoutShadows_ = 0;
     Timings timings_;
 
     // Per-frame storage, kept between frames so a steady scene allocates nothing.

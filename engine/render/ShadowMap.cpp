@@ -9,13 +9,32 @@
 namespace engine {
 namespace {
 
-// A 24-bit depth texel is stored in four bytes.
-constexpr std::int64_t DEPTH_TEXEL_BYTES = 4;
+GLuint MakeDepthTexture(int size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    return texture;
+}
 
 }  // namespace
 
 ShadowMap::~ShadowMap() {
-    if (GlContextCurrent()) Release();
+    if (!GlContextCurrent()) return;
+    Release();
+    ReleasePlaceholder();
+}
+
+void ShadowMap::ReleasePlaceholder() {
+    if (placeholder_ != 0) glDeleteTextures(1, &placeholder_);
+    placeholder_ = 0;
+    placeholderBytes_.Set(0);
 }
 
 void ShadowMap::Release() {
@@ -32,15 +51,7 @@ bool ShadowMap::Ensure(int size) {
     if (framebuffer_ != 0 && size == size_) return true;
     if (size == refusedSize_) return false;
     Release();
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    texture_ = MakeDepthTexture(size);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
@@ -56,8 +67,18 @@ bool ShadowMap::Ensure(int size) {
         return false;
     }
     size_ = size;
-    bytes_.Set(std::int64_t{size} * size * DEPTH_TEXEL_BYTES);
+    bytes_.Set(std::int64_t{size} * size * TEXEL_BYTES);
+    ReleasePlaceholder();
     return true;
+}
+
+GLuint ShadowMap::Texture() {
+    if (texture_ != 0) return texture_;
+    if (placeholder_ == 0) {
+        placeholder_ = MakeDepthTexture(1);
+        placeholderBytes_.Set(PLACEHOLDER_BYTES);
+    }
+    return placeholder_;
 }
 
 void ShadowMap::BindForWriting() const {

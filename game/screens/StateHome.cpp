@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -166,10 +167,13 @@ void StateHome::OnEnter(bool isAnim) {
     if (automaticPopups) CheckToShowPopupUpOffer();
     automaticPopups = true;
     ++count;
+    CoverPlayArea();
 }
 
 void StateHome::OnExit(bool isAnim) {
     (void)isAnim;
+    // The next screen shows through the fade.
+    UncoverPlayArea();
     auto afterFade = [this] {
         Utility::StopAnimation(LIGHT_SPECIAL_OFFER);
         Utility::StopAnimation(LIGHT_EVENT_OFFER);
@@ -186,6 +190,19 @@ void StateHome::OnExit(bool isAnim) {
         engine::Tweens::KillTarget(*_canvasGroup);
         engine::DoFade(*_canvasGroup, 0.0f, durationOut);
     }
+}
+
+void StateHome::CoverPlayArea() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (coveredCamera_ || !camera) return;
+    coveredCamera_ = camera;
+    coveredMask_ = camera->cullingMask;
+    camera->cullingMask = 0;
+}
+
+void StateHome::UncoverPlayArea() {
+    if (engine::Camera* camera = coveredCamera_.Get()) camera->cullingMask = coveredMask_;
+    coveredCamera_ = {};
 }
 
 void StateHome::OnKeyBack() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Image;
 class Prefab;
@@ -191,5 +193,12 @@ private:
     void HideEventOffer();
     bool IsSpecialOfferShown() const;
 
+    // The home's opaque backdrop covers the whole view: while it shows, the play area's camera
+    // draws nothing (no floor, no shadows) and gets its mask back when the home starts to go.
+    void CoverPlayArea();
+    void UncoverPlayArea();
+
     bool eventOfferRead_ = false;
+    engine::Ref<engine::Camera> coveredCamera_;
+    std::uint32_t coveredMask_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/resources/ResourceRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/ValueTweens.h"
@@ -68,7 +69,16 @@ void StateNewPack::OnEnter(bool isAnim) {
 void StateNewPack::OnExit(bool isAnim) {
     GameState::OnExit(isAnim);
     if (CameraPreview) CameraPreview->GetGameObject().SetActive(false);
-    if (_canvasGroup) engine::DoFade(*_canvasGroup, 0.0f, durationOut);
+    // The preview shows its last picture while the popup fades; then its target is freed
+    // until the popup shows again.
+    auto releaseTarget = [camera = CameraPreview] {
+        if (camera && camera->targetTexture) camera->targetTexture->Release();
+    };
+    if (_canvasGroup) {
+        engine::DoFade(*_canvasGroup, 0.0f, durationOut).OnComplete(releaseTarget);
+    } else {
+        releaseTarget();
+    }
     SetHolderScale(1.0f);
     ReturnShown();
 }

@@ -11,6 +11,7 @@
 #include "engine/app/HeadlessHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GpuMemory.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
@@ -20,6 +21,7 @@
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShadowMap.h"
 
 namespace engine {
 namespace {
@@ -108,6 +110,16 @@ protected:
     void RenderFrame() {
         harness_.Step();
         pixels_ = device_->CapturePixels();
+    }
+
+    void StepFrames(int frames) {
+        for (int i = 0; i < frames; ++i) harness_.Step();
+    }
+
+    // How much darker the floor is just past the blue cube's +z face than before its -z face.
+    int BlueShadowDepth() const {
+        Vector3 base = blue_->GetTransform().Position();
+        return At({base.x, 0.0f, base.z - 0.8f}).Sum() - At({base.x, 0.0f, base.z + 0.8f}).Sum();
     }
 
     // The pixel under a world point, found through the camera.
@@ -212,6 +224,100 @@ TEST_F(SceneRenderTest, FloorIsDarkerInTheShadowOfACube) {
     RenderFrame();
     Pixel unshadowed = At({base.x, 0.0f, base.z + 0.8f});
     EXPECT_NEAR(unshadowed.Sum(), lit.Sum(), 20);
+}
+
+TEST_F(SceneRenderTest, ShadowMapIsHeldOnlyWhileSomethingCastsShadows) {
+    const std::int64_t size = renderer_->Settings().shadowMapSize;
+    const std::int64_t map = size * size * ShadowMap::TEXEL_BYTES;
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::ShadowMap), map);
+    for (GameObject* cube : {red_, green_, blue_}) cube->SetActive(false);
+    // A moment without casters keeps the map...
+    StepFrames(SceneRenderer::SHADOW_IDLE_FRAMES - 1);
+    EXPECT_EQ(GpuMemory::Of(GpuUse::ShadowMap), map);
+    // ...a few seconds let it go; what is drawn next samples a one-texel stand-in.
+    StepFrames(1);
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::ShadowMap), ShadowMap::PLACEHOLDER_BYTES);
+    blue_->SetActive(true);
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::ShadowMap), map);
+    EXPECT_GT(BlueShadowDepth(), 90);
+}
+
+TEST_F(SceneRenderTest, MeshCopiesNotDrawnForAWhileAreFreedAndMadeAgainOnUse) {
+    GameObject& ball = GameObject::Create("Ball");
+    ball.GetTransform().SetPosition({0.0f, 0.5f, -4.0f});
+    ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(0.5f)).material.color = Color(0.9f, 0.1f, 0.9f);
+    ball.SetActive(false);
+    // The copies of meshes earlier tests left behind go first.
+    StepFrames(static_cast<int>(SceneRenderer::MESH_IDLE_FRAMES));
+    const std::int64_t withoutBall = GpuMemory::Of(GpuUse::MeshBuffers);
+    ball.SetActive(true);
+    RenderFrame();
+    const std::int64_t withBall = GpuMemory::Of(GpuUse::MeshBuffers);
+    ball.SetActive(false);
+    StepFrames(static_cast<int>(SceneRenderer::MESH_IDLE_FRAMES) / 2);
+    EXPECT_EQ(GpuMemory::Of(GpuUse::MeshBuffers), withBall);
+    // The sweep after ten seconds of frames frees it; the cubes' and the floor's stay.
+    StepFrames(static_cast<int>(SceneRenderer::MESH_IDLE_FRAMES));
+    EXPECT_EQ(GpuMemory::Of(GpuUse::MeshBuffers), withoutBall);
+    EXPECT_LT(withoutBall, withBall);
+    EXPECT_GT(withoutBall, 0);
+    ball.SetActive(true);
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::MeshBuffers), withBall);
+    Pixel atBall = At({0.0f, 1.0f, -4.0f});
+    EXPECT_GT(atBall.r, atBall.g + 80);
+    EXPECT_GT(atBall.b, atBall.g + 80);
+}
+
+TEST_F(SceneRenderTest, MeshCacheAgesEntriesByTheFramesSinceTheirLastUse) {
+    MeshGpuCache cache;
+    auto drawn = MeshFactory::Cube();
+    auto idle = MeshFactory::Sphere(0.5f);
+    const std::int64_t before = GpuMemory::Of(GpuUse::MeshBuffers);
+    ASSERT_NE(cache.Get(drawn), nullptr);
+    const MeshGpuCache::Entry* idleEntry = cache.Get(idle);
+    ASSERT_NE(idleEntry, nullptr);
+    const std::int64_t idleBytes = idleEntry->bytes.Bytes();
+    EXPECT_GT(idleBytes, 0);
+    constexpr std::int64_t IDLE_FRAMES = 10;
+    for (std::int64_t frame = 1; frame < IDLE_FRAMES; ++frame) {
+        cache.NextFrame();
+        cache.Get(drawn);
+    }
+    cache.Sweep(IDLE_FRAMES);
+    EXPECT_EQ(cache.Count(), 2);
+    cache.NextFrame();
+    cache.Get(drawn);
+    cache.Sweep(IDLE_FRAMES);
+    EXPECT_EQ(cache.Count(), 1);
+    const std::int64_t drawnOnly = GpuMemory::Of(GpuUse::MeshBuffers);
+    EXPECT_EQ(drawnOnly, before + cache.Get(drawn)->bytes.Bytes());
+    const MeshGpuCache::Entry* again = cache.Get(idle);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->triangles, idle->TriangleCount());
+    EXPECT_EQ(GpuMemory::Of(GpuUse::MeshBuffers), drawnOnly + idleBytes);
+}
+
+TEST_F(SceneRenderTest, InstanceBufferKeepsItsStorageAndGrowsGeometrically) {
+    RenderFrame();
+    const std::int64_t kept = GpuMemory::Of(GpuUse::InstanceBuffer);
+    EXPECT_GT(kept, 0);
+    red_->SetActive(false);
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::InstanceBuffer), kept);
+    auto cube = MeshFactory::Cube();
+    constexpr int MANY = 200;
+    for (int i = 0; i < MANY; ++i) AddCube(cube, {0.0f, 0.5f, -4.0f}, Color::White());
+    RenderFrame();
+    const std::int64_t grown = GpuMemory::Of(GpuUse::InstanceBuffer);
+    // Drawn and casting: two instances each.
+    EXPECT_GE(grown, std::int64_t{2 * MANY} * static_cast<std::int64_t>(sizeof(VertexLayout::MeshInstance)));
+    EXPECT_GE(grown, 2 * kept);
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::InstanceBuffer), grown);
 }
 
 TEST_F(SceneRenderTest, CubesShareOneDrawPerPassAndEveryDrawIsCounted) {
