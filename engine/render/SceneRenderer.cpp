@@ -27,8 +27,9 @@ namespace {
 constexpr float MIN_OUTLINE_WIDTH = 0.05f;
 // Copies of meshes that are gone are freed this often (frames).
 constexpr std::int64_t SWEEP_INTERVAL = 300;
-// Receivers are moved this many shadow texels along their normal before the depth compare.
-constexpr float NORMAL_BIAS_TEXELS = 1.5f;
+// Receivers are moved this many shadow texels along their normal before the depth compare
+// (back faces in the map keep lit faces clean; more would lift shadows off their casters).
+constexpr float NORMAL_BIAS_TEXELS = 1.0f;
 constexpr float GAMMA = 2.2f;
 // Shifted copies of a silhouette that make up its outline: the line is round to within
 // width * (1 - cos(180 / n)) pixels.
@@ -409,9 +410,10 @@ void SceneRenderer::DrawOpaque(const Camera& camera, const Matrix4x4& viewProjec
     ShaderProgram::Set(u.shadowStrength, light_ ? Mathf::Clamp01(light_->shadowStrength) : 0.0f);
     ShaderProgram::Set(u.shadowsOn, shadow.valid ? 1.0f : 0.0f);
     // The filter's taps lie one spacing apart; beyond 2.5 texels the hardware filter between
-    // them no longer joins up and the edge would band.
+    // them no longer joins up and the edge would band. Under a texel apart they still soften:
+    // at 1024 texels the game's edge asks for less than one.
     float spacing = shadow.texelSize > 0.0f ? settings_.shadowSoftness / (4.0f * shadow.texelSize) : 1.0f;
-    float texel = Mathf::Clamp(spacing, 1.0f, 2.5f) / static_cast<float>(std::max(shadowMap_.Size(), 1));
+    float texel = Mathf::Clamp(spacing, 0.5f, 2.5f) / static_cast<float>(std::max(shadowMap_.Size(), 1));
     ShaderProgram::Set(u.shadowTexel, texel, texel);
     ShaderProgram::Set(u.shadowMap, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -325,6 +325,32 @@ TEST_F(GameSceneContentTest, AStartLevelIsPlayedOnTheInGameScreenFromTheFirstFra
     }
 }
 
+// The home's opaque backdrop hides the play area: the camera draws nothing under it, and gets
+// back what it drew as soon as the home starts to go, so the level shows through the fade.
+TEST_F(GameSceneContentTest, TheHomeScreenHidesThePlayAreaOnlyWhileItCoversIt) {
+    Load(SCREENS[0]);
+    harness_.Step();
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    StateManager& screens = Find<StateManager>();
+    ASSERT_EQ(screens.CurrentStateName(), ScreenNames::HOME);
+    EXPECT_EQ(camera->cullingMask, 0u);
+    screens.LoadState(ScreenNames::GAME);
+    harness_.Step();
+    EXPECT_EQ(camera->cullingMask, 0xFFFFFFFFu);
+    harness_.StepSeconds(StateManager::STATE_SWITCH_DURATION + 0.1);
+    // A mask the level set comes back after the home covered it, not a default.
+    const std::uint32_t drawn = ~(1u << 7);
+    camera->cullingMask = drawn;
+    screens.LoadState(ScreenNames::HOME);
+    harness_.Step();
+    EXPECT_EQ(camera->cullingMask, 0u);
+    harness_.StepSeconds(StateManager::STATE_SWITCH_DURATION + 0.1);
+    screens.LoadState(ScreenNames::GAME);
+    harness_.Step();
+    EXPECT_EQ(camera->cullingMask, drawn);
+}
+
 // A scene object destroyed while others still refer to it: every handle to it reads empty, and
 // its holders go on without it.
 class SceneReferencesTest : public GameSceneRig {};
