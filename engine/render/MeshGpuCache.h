@@ -1,7 +1,7 @@
 // GPU copies of the meshes the renderer draws: a vertex buffer, an index buffer and a vertex
 // array with the per-instance attributes enabled. Uploaded on first draw, refreshed when the
-// mesh changes, dropped once the mesh itself is gone or has not been drawn for a while (a
-// pooled kind out of play), and uploaded again when it is drawn next.
+// mesh changes, dropped once the mesh itself is gone or has not been asked for in a while (a
+// pooled kind out of play), and uploaded again when it is asked for next.
 #pragma once
 
 #include <cstdint>

@@ -25,7 +25,7 @@ namespace {
 
 // Outlines thinner than this (a width tween near its end) are not drawn.
 constexpr float MIN_OUTLINE_WIDTH = 0.05f;
-// Copies of meshes that are gone are freed this often (frames).
+// Mesh copies that are gone or idle are freed this often (frames).
 constexpr std::int64_t SWEEP_INTERVAL = 300;
 // Receivers are moved this many shadow texels along their normal before the depth compare
 // (back faces in the map keep lit faces clean; more would lift shadows off their casters).

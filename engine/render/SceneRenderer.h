@@ -54,8 +54,8 @@ public:
     // The shadow map is let go after this many frames in a row without shadows (a few seconds),
     // so a screen with nothing casting shadows holds none.
     static constexpr int SHADOW_IDLE_FRAMES = 180;
-    // Mesh copies not drawn for this many frames (about ten seconds) are freed on the next
-    // sweep and made again when drawn.
+    // Copies of meshes no object has drawn with for this many frames (about ten seconds) are
+    // freed on the next sweep and made again when drawn.
     static constexpr std::int64_t MESH_IDLE_FRAMES = 600;
 
     // Null with `error` set when the shaders do not build on this context.
