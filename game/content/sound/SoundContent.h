@@ -1,5 +1,5 @@
-// Puts the made-in-code sounds into the "Sounds/" resource folder, made the first time the
-// folder is read so start-up does not pay for clips before they are wanted.
+// Puts the made-in-code sounds into the "Sounds/" resource folder the first time the folder is
+// read; each clip makes its samples when first played, so start-up pays for none of them.
 #pragma once
 
 namespace engine {
