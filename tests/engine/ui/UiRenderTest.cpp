@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GpuMemory.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
@@ -130,6 +131,32 @@ TEST_F(UiRenderTest, ShapesTextureAndTextAppearWhereExpectedInOneDrawCall) {
     }
     EXPECT_GT(blue, 200);
     for (int x = 0; x < WIDTH; ++x) EXPECT_TRUE(IsBackground(At(x, 130))) << x;
+}
+
+TEST_F(UiRenderTest, TheFontAtlasIsOneChannelAndTheGpuBytesAreCountedUntilReleased) {
+    namespace GpuMemory = engine::GpuMemory;
+    using engine::GpuUse;
+    engine::Canvas& canvas = scene_.MakeCanvas();
+    auto& text = uitest::UiTestScene::Child(canvas, "Title", {0, 0}, {1000, 300}).GetGameObject().AddComponent<engine::Text>();
+    text.SetText("Bytes");
+    text.SetFontSize(120);
+    if (!text.GetFont()) GTEST_SKIP() << "no font";
+    const std::int64_t texturesBefore = GpuMemory::Of(GpuUse::Textures);
+    const std::int64_t buffersBefore = GpuMemory::Of(GpuUse::UiBuffers);
+
+    Draw();
+    const engine::GlyphAtlas& atlas = text.GetFont()->Atlas();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures) - texturesBefore, std::int64_t{atlas.Width()} * atlas.Height())
+        << "one byte a texel";
+    EXPECT_GT(GpuMemory::Of(GpuUse::UiBuffers), buffersBefore);
+    // Drawing again reuses both.
+    Draw();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures) - texturesBefore, std::int64_t{atlas.Width()} * atlas.Height());
+
+    renderer_->ReleaseGl();
+    // The white texture of one RGBA texel went with the atlas and the buffers.
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures), texturesBefore - 4);
+    EXPECT_EQ(GpuMemory::Of(GpuUse::UiBuffers), 0);
 }
 
 TEST_F(UiRenderTest, GroupAlphaBlendsPremultipliedAndMasksClip) {
