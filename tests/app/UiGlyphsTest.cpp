@@ -1,10 +1,16 @@
-// The glyphs the build made for the UI font are the ones a run would make on first use.
+// The glyphs the build made for the UI font are the ones a run would make on first use, and a
+// run's default font starts with them.
 #include "app/UiGlyphs.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/RunContent.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Font.h"
 
 namespace {
@@ -33,6 +39,19 @@ TEST(UiGlyphsTest, TheBuiltGlyphsAreEveryPrintableCharacterAsMadeOnFirstUse) {
         EXPECT_EQ(adopted->offsetY, made->offsetY);
     }
     EXPECT_EQ(adopter->Atlas().Pixels(), onDemand->Atlas().Pixels());
+}
+
+TEST(UiGlyphsTest, ARunsDefaultFontHasThemBeforeAnyTextAsks) {
+    if (Font::DefaultFontPath().empty()) GTEST_SKIP() << "the UI font is not installed";
+    engine::Engine engine;
+    brimvale::InstallRunContent(engine, brimvale::CommandLine{});
+    std::shared_ptr<Font> font = Font::Default();
+    ASSERT_NE(font, nullptr);
+    // Adopted glyphs are in the atlas waiting for their first upload.
+    EXPECT_TRUE(font->Atlas().Dirty());
+    const std::vector<std::uint8_t> adopted = font->Atlas().Pixels();
+    for (char32_t c = U'!'; c <= U'~'; ++c) EXPECT_NE(font->Glyph(c), nullptr);
+    EXPECT_EQ(font->Atlas().Pixels(), adopted) << "no printable character is made again";
 }
 
 }  // namespace
