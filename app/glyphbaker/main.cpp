@@ -15,7 +15,8 @@ namespace {
 
 constexpr int BYTES_PER_LINE = 24;
 
-constexpr const char* HEADER = "#include \"app/UiGlyphs.h\"\n\n#include <cstdint>\n#include <iterator>\n\n";
+constexpr const char* HEADER =
+    "#include \"app/UiGlyphs.h\"\n\n#include <cstdint>\n#include <cstring>\n#include <iterator>\n\n";
 
 void WriteNone(std::ostream& out, const std::string& fontPath) {
     out << "// Made by brimvale_glyph_baker, which could not read " << fontPath << ".\n" << HEADER
@@ -41,7 +42,9 @@ void WriteSource(std::ostream& out, const engine::PrebuiltGlyphs& baked, const s
         << "    glyphs->sdfPadding = " << baked.sdfPadding << ";\n"
         << "    glyphs->atlasSize = " << baked.atlasSize << ";\n"
         << "    glyphs->glyphs.assign(std::begin(GLYPHS), std::end(GLYPHS));\n"
-        << "    glyphs->pixels.assign(std::begin(PIXELS), std::end(PIXELS));\n"
+        // A range assign of the array made GCC keep a second copy of it in the binary.
+        << "    glyphs->pixels.resize(sizeof(PIXELS));\n"
+        << "    std::memcpy(glyphs->pixels.data(), PIXELS, sizeof(PIXELS));\n"
         << "    return glyphs;\n}\n\n}  // namespace brimvale\n";
 }
 
