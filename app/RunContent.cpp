@@ -1,12 +1,11 @@
 #include "app/RunContent.h"
 
 #include "app/UiGlyphs.h"
-#include "engine/ui/Font.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/resources/ResourceRegistry.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/ResourceRegistry.h"
+#include "engine/ui/Font.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/sound/SoundContent.h"
 #include "game/content/ui/UiIcons.h"

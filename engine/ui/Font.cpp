@@ -152,10 +152,8 @@ PrebuiltGlyphs Font::Bake(const std::vector<char32_t>& codepoints) {
         if (!glyph) continue;
         baked.glyphs.push_back({static_cast<std::uint32_t>(codepoint), glyph->width, glyph->height,
                                 static_cast<int>(glyph->offsetX), static_cast<int>(glyph->offsetY)});
-        for (int row = 0; row < glyph->height; ++row) {
-            auto begin = atlas_.Pixels().begin() + static_cast<std::ptrdiff_t>(glyph->y + row) * atlas_.Width() + glyph->x;
-            baked.pixels.insert(baked.pixels.end(), begin, begin + glyph->width);
-        }
+        std::vector<std::uint8_t> image = atlas_.Read(glyph->x, glyph->y, glyph->width, glyph->height);
+        baked.pixels.insert(baked.pixels.end(), image.begin(), image.end());
     }
     return baked;
 }

@@ -44,6 +44,17 @@ void GlyphAtlas::Write(int x, int y, int w, int h, const std::uint8_t* image) {
     dirtyBottom_ = std::max(dirtyBottom_, y + h);
 }
 
+std::vector<std::uint8_t> GlyphAtlas::Read(int x, int y, int w, int h) const {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return {};
+    std::vector<std::uint8_t> image;
+    image.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        auto begin = pixels_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        image.insert(image.end(), begin, begin + w);
+    }
+    return image;
+}
+
 void GlyphAtlas::MarkClean() {
     dirtyTop_ = 0;
     dirtyBottom_ = 0;

@@ -20,6 +20,8 @@ public:
     bool Allocate(int w, int h, int& x, int& y);
     // Copies a w x h image (rows top-down) to (x, y).
     void Write(int x, int y, int w, int h, const std::uint8_t* image);
+    // The w x h image at (x, y), rows top-down; empty when it is not all inside the atlas.
+    std::vector<std::uint8_t> Read(int x, int y, int w, int h) const;
 
     bool Dirty() const { return dirtyTop_ < dirtyBottom_; }
     // Changed rows: [DirtyTop, DirtyBottom).

@@ -46,13 +46,8 @@ protected:
     static GlyphPicture Picture(Font& font, char32_t codepoint) {
         const engine::AtlasGlyph* glyph = font.Glyph(codepoint);
         if (!glyph) return {};
-        GlyphPicture picture{glyph->width, glyph->height, glyph->offsetX, glyph->offsetY, {}};
-        const std::vector<std::uint8_t>& pixels = font.Atlas().Pixels();
-        for (int row = 0; row < glyph->height; ++row) {
-            auto begin = pixels.begin() + static_cast<std::ptrdiff_t>(glyph->y + row) * font.Atlas().Width() + glyph->x;
-            picture.pixels.insert(picture.pixels.end(), begin, begin + glyph->width);
-        }
-        return picture;
+        return {glyph->width, glyph->height, glyph->offsetX, glyph->offsetY,
+                font.Atlas().Read(glyph->x, glyph->y, glyph->width, glyph->height)};
     }
 
     static bool AtlasIsEmpty(const Font& font) {
