@@ -247,7 +247,7 @@ Buffer Finished(Buffer samples) {
     return samples;
 }
 
-// Made when first played: together the effects cost start-up a frame's worth of synthesis, and
+// Made when first needed: together the effects cost start-up a frame's worth of synthesis, and
 // one alone is quick enough to make on the frame that plays it.
 std::shared_ptr<engine::AudioClip> EffectClip(const std::string& name, std::function<Buffer()> make) {
     return engine::AudioClip::OnFirstUse(name, 1, [make = std::move(make)] { return Finished(make()); });
