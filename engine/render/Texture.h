@@ -37,8 +37,9 @@ public:
     bool Valid() const { return id_ != 0; }
     static int BytesPerTexel(TextureFormat format) { return format == TextureFormat::R8 ? 1 : 4; }
 
-    // Replaces a region of the texture (rows bottom-up, tightly packed, in the texture's format).
-    void Update(int x, int y, int width, int height, const std::uint8_t* pixels);
+    // Replaces a region of the texture (rows bottom-up, in the texture's format); `rowLength` is
+    // the texels from one row's start to the next in `pixels` (0: `width`, tightly packed).
+    void Update(int x, int y, int width, int height, const std::uint8_t* pixels, int rowLength = 0);
 
 private:
     GLuint id_ = 0;

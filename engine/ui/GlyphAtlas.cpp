@@ -35,13 +35,16 @@ void GlyphAtlas::Write(int x, int y, int w, int h, const std::uint8_t* image) {
         std::size_t target = static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
         std::memcpy(&pixels_[target], image + static_cast<std::ptrdiff_t>(row) * w, static_cast<std::size_t>(w));
     }
+    if (w <= 0 || h <= 0) return;
     if (!Dirty()) {
-        dirtyTop_ = y;
-        dirtyBottom_ = y + h;
+        dirty_ = {x, y, w, h};
         return;
     }
-    dirtyTop_ = std::min(dirtyTop_, y);
-    dirtyBottom_ = std::max(dirtyBottom_, y + h);
+    int left = std::min(dirty_.x, x);
+    int top = std::min(dirty_.y, y);
+    int right = std::max(dirty_.x + dirty_.width, x + w);
+    int bottom = std::max(dirty_.y + dirty_.height, y + h);
+    dirty_ = {left, top, right - left, bottom - top};
 }
 
 std::vector<std::uint8_t> GlyphAtlas::Read(int x, int y, int w, int h) const {
@@ -55,14 +58,5 @@ std::vector<std::uint8_t> GlyphAtlas::Read(int x, int y, int w, int h) const {
     return image;
 }
 
-void GlyphAtlas::MarkClean() {
-    dirtyTop_ = 0;
-    dirtyBottom_ = 0;
-}
-
-void GlyphAtlas::MarkAllDirty() {
-    dirtyTop_ = 0;
-    dirtyBottom_ = height_;
-}
 
 }  // namespace engine

@@ -187,9 +187,11 @@ GLuint UiRenderer::AtlasFor(Font* font) {
         atlas.MarkClean();
     }
     if (atlas.Dirty()) {
-        int top = atlas.DirtyTop();
-        std::size_t start = static_cast<std::size_t>(top) * static_cast<std::size_t>(atlas.Width());
-        entry.texture->Update(0, top, atlas.Width(), atlas.DirtyBottom() - top, atlas.Pixels().data() + start);
+        // Only the new glyphs' rectangle, read in place from the atlas's rows.
+        GlyphAtlas::Rect dirty = atlas.DirtyRect();
+        std::size_t start = static_cast<std::size_t>(dirty.y) * static_cast<std::size_t>(atlas.Width()) +
+                            static_cast<std::size_t>(dirty.x);
+        entry.texture->Update(dirty.x, dirty.y, dirty.width, dirty.height, atlas.Pixels().data() + start, atlas.Width());
         atlas.MarkClean();
     }
     return entry.texture->Id();
