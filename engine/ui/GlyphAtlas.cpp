@@ -30,12 +30,11 @@ bool GlyphAtlas::Allocate(int w, int h, int& x, int& y) {
 }
 
 void GlyphAtlas::Write(int x, int y, int w, int h, const std::uint8_t* image) {
-    if (x < 0 || y < 0 || x + w > width_ || y + h > height_ || !image) return;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_ || !image) return;
     for (int row = 0; row < h; ++row) {
         std::size_t target = static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
         std::memcpy(&pixels_[target], image + static_cast<std::ptrdiff_t>(row) * w, static_cast<std::size_t>(w));
     }
-    if (w <= 0 || h <= 0) return;
     if (!Dirty()) {
         dirty_ = {x, y, w, h};
         return;
@@ -57,6 +56,5 @@ std::vector<std::uint8_t> GlyphAtlas::Read(int x, int y, int w, int h) const {
     }
     return image;
 }
-
 
 }  // namespace engine

@@ -247,8 +247,8 @@ Buffer Finished(Buffer samples) {
     return samples;
 }
 
-// Made when first needed: together the effects cost start-up a frame's worth of synthesis, and
-// one alone is quick enough to make on the frame that plays it.
+// Made when first needed (SoundContent has a worker make them ahead): all together they would
+// cost start-up a frame's worth of synthesis.
 std::shared_ptr<engine::AudioClip> EffectClip(const std::string& name, std::function<Buffer()> make) {
     return engine::AudioClip::OnFirstUse(name, 1, [make = std::move(make)] { return Finished(make()); });
 }
