@@ -1,8 +1,11 @@
 #include "app/RunContent.h"
 
+#include "app/UiGlyphs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/ResourceRegistry.h"
+#include "engine/ui/Font.h"
 #include "game/content/objects/ObjectContent.h"
 #include "game/content/sound/SoundContent.h"
 #include "game/content/ui/UiIcons.h"
@@ -20,6 +23,7 @@ void InstallRunContent(engine::Engine& engine, const CommandLine& commandLine) {
     SoundContent::Install(engine.Resources());
     ObjectContent::Install(engine.Resources());
     UiIcons::Install();
+    if (auto glyphs = UiGlyphs()) engine.Resources().Add(engine::Font::DEFAULT_GLYPHS_RESOURCE_PATH, glyphs);
     engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
 }
 

@@ -95,6 +95,16 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
 
 std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels,
                                               std::function<std::vector<float>()> make) {
+    return Made(std::move(name), channels, std::move(make), true);
+}
+
+std::shared_ptr<AudioClip> AudioClip::OnFirstUse(std::string name, int channels,
+                                                std::function<std::vector<float>()> make) {
+    return Made(std::move(name), channels, std::move(make), false);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Made(std::string name, int channels, std::function<std::vector<float>()> make,
+                                          bool onWorker) {
     if (channels < 1 || channels > MAX_CHANNELS || !make) {
         Log::Error("Audio clip " + name + ": no way to make " + std::to_string(channels) + " channels");
         return nullptr;
@@ -102,6 +112,7 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels,
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, {}));
     clip->maker_ = std::make_unique<Maker>();
     clip->maker_->make = std::move(make);
+    clip->maker_->onWorker = onWorker;
     clip->ready_.store(false, std::memory_order_release);
     return clip;
 }
@@ -110,13 +121,21 @@ AudioClip::~AudioClip() = default;
 
 void AudioClip::Prepare() const {
     if (Ready() || !maker_) return;
-    std::call_once(maker_->started, [this] { maker_->done = std::async(std::launch::async, [this] { Make(); }); });
+    if (!maker_->onWorker) {
+        MakeOnce();
+        return;
+    }
+    std::call_once(maker_->started, [this] { maker_->done = std::async(std::launch::async, [this] { MakeOnce(); }); });
 }
 
 void AudioClip::Wait() const {
     if (Ready()) return;
-    Prepare();
-    maker_->done.wait();
+    // A worker already making the samples finishes them while this waits; otherwise this makes them.
+    MakeOnce();
+}
+
+void AudioClip::MakeOnce() const {
+    std::call_once(maker_->made, [this] { Make(); });
 }
 
 void AudioClip::Make() const {

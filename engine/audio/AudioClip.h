@@ -34,6 +34,12 @@ public:
     // worker thread and it stays silent until done; reading its samples or length waits.
     static std::shared_ptr<AudioClip> Deferred(std::string name, int channels,
                                                std::function<std::vector<float>()> make);
+    // A clip whose samples (interleaved, at the mixer's rate) are made the first time anything
+    // needs them - playing it, reading its samples or length - on the thread that asks, once;
+    // another thread asking meanwhile waits for them. For short effects: start-up pays for none
+    // of them, and a played one is never late.
+    static std::shared_ptr<AudioClip> OnFirstUse(std::string name, int channels,
+                                                 std::function<std::vector<float>()> make);
 
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -54,7 +60,8 @@ public:
     }
     // False while a deferred clip's samples are still to be made; the mixer holds its voices.
     bool Ready() const { return ready_.load(std::memory_order_acquire); }
-    // Starts making a deferred clip's samples on a worker thread; nothing for other clips.
+    // Gets the samples under way before the clip plays: a deferred clip starts making them on a
+    // worker thread, an on-first-use clip makes them now; nothing for other clips.
     void Prepare() const;
 
     // Writes the clip as a WAV file; false (with a logged error) when the file cannot be written.
@@ -64,17 +71,24 @@ public:
 private:
     struct Maker {
         std::function<std::vector<float>()> make;
+        // Deferred clips make their samples on a worker thread when played.
+        bool onWorker = false;
+        std::once_flag made;
         std::once_flag started;
         std::future<void> done;
     };
 
     AudioClip(std::string name, int channels, std::vector<float> samples);
+    static std::shared_ptr<AudioClip> Made(std::string name, int channels, std::function<std::vector<float>()> make,
+                                           bool onWorker);
     void Wait() const;
+    // Makes the samples unless some thread has; waits while another is making them.
+    void MakeOnce() const;
     void Make() const;
 
     std::string name_;
     int channels_ = 1;
-    // Written once by a deferred clip's maker, before `ready_` is set.
+    // Written once by the maker of a clip made later, before `ready_` is set.
     mutable std::int64_t frames_ = 0;
     mutable std::vector<float> samples_;
     mutable std::atomic<bool> ready_{true};

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr unsigned char SDF_ON_EDGE = 128;
 constexpr float SDF_DISTANCE_SCALE = static_cast<float>(SDF_ON_EDGE) / static_cast<float>(Font::SDF_PADDING);
+constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ull;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
 
 bool Readable(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -59,6 +61,7 @@ std::shared_ptr<Font> Font::FromData(std::vector<std::uint8_t> data, std::string
     }
     auto font = std::make_shared<Font>();
     font->name_ = std::move(name);
+    font->fingerprint_ = Fingerprint(face->data);
     stbtt_GetFontVMetrics(&face->info, &font->ascent_, &font->descent_, &font->lineGap_);
     font->face_ = std::move(face);
     return font;
@@ -99,6 +102,8 @@ std::shared_ptr<Font> Font::Default() {
     } else {
         font = LoadFile(path);
     }
+    auto prebuilt = resources.Load<PrebuiltGlyphs>(DEFAULT_GLYPHS_RESOURCE_PATH);
+    if (font && prebuilt) font->Adopt(*prebuilt);
     resources.Add<Font>(DEFAULT_RESOURCE_PATH, font);
     return font;
 }
@@ -133,6 +138,65 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 bool Font::HasGlyph(char32_t codepoint) const { return Lookup(codepoint).index != 0; }
 
 float Font::DistancePerPixel() { return SDF_DISTANCE_SCALE / 255.0f; }
+
+std::uint64_t Font::Fingerprint(const std::vector<std::uint8_t>& data) {
+    std::uint64_t hash = FNV_OFFSET;
+    for (std::uint8_t byte : data) hash = (hash ^ byte) * FNV_PRIME;
+    return hash;
+}
+
+PrebuiltGlyphs Font::Bake(const std::vector<char32_t>& codepoints) {
+    PrebuiltGlyphs baked{fingerprint_, SDF_SIZE, SDF_PADDING, ATLAS_SIZE, {}, {}};
+    for (char32_t codepoint : codepoints) {
+        const AtlasGlyph* glyph = Glyph(codepoint);
+        if (!glyph) continue;
+        baked.glyphs.push_back({static_cast<std::uint32_t>(codepoint), glyph->width, glyph->height,
+                                static_cast<int>(glyph->offsetX), static_cast<int>(glyph->offsetY)});
+        std::vector<std::uint8_t> image = atlas_.Read(glyph->x, glyph->y, glyph->width, glyph->height);
+        baked.pixels.insert(baked.pixels.end(), image.begin(), image.end());
+    }
+    return baked;
+}
+
+bool Font::Adopt(const PrebuiltGlyphs& prebuilt) {
+    auto refuse = [this](const std::string& why) {
+        Log::Warning("Font: the prebuilt glyphs of " + name_ + " are not used (" + why + "); glyphs are made on first use");
+        return false;
+    };
+    if (prebuilt.fontFingerprint != fingerprint_) return refuse("made from another font file");
+    if (prebuilt.sdfSize != SDF_SIZE || prebuilt.sdfPadding != SDF_PADDING || prebuilt.atlasSize != ATLAS_SIZE) {
+        return refuse("made at other glyph sizes");
+    }
+    // Packed into a copy first, so glyphs that do not fit change nothing.
+    GlyphAtlas atlas = atlas_;
+    std::vector<std::pair<char32_t, AtlasGlyph>> placed;
+    std::size_t read = 0;
+    for (const PrebuiltGlyph& glyph : prebuilt.glyphs) {
+        auto codepoint = static_cast<char32_t>(glyph.codepoint);
+        auto known = glyphs_.find(codepoint);
+        if (known != glyphs_.end() && known->second.rasterised) return refuse("a glyph is already made");
+        if (glyph.width <= 0 || glyph.height <= 0) return refuse("a glyph has no size");
+        auto bytes = static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height);
+        if (bytes > prebuilt.pixels.size() - read) return refuse("the images are cut short");
+        int x = 0;
+        int y = 0;
+        if (!atlas.Allocate(glyph.width, glyph.height, x, y)) return refuse("they do not fit the atlas");
+        atlas.Write(x, y, glyph.width, glyph.height, prebuilt.pixels.data() + read);
+        read += bytes;
+        placed.emplace_back(codepoint, AtlasGlyph{x, y, glyph.width, glyph.height, static_cast<float>(glyph.offsetX),
+                                                  static_cast<float>(glyph.offsetY)});
+    }
+    if (read != prebuilt.pixels.size()) return refuse("the images do not match the glyphs");
+    atlas_ = std::move(atlas);
+    for (const auto& [codepoint, image] : placed) {
+        Lookup(codepoint);
+        CachedGlyph& glyph = glyphs_.at(codepoint);
+        glyph.rasterised = true;
+        glyph.hasImage = true;
+        glyph.image = image;
+    }
+    return true;
+}
 
 const AtlasGlyph* Font::Glyph(char32_t codepoint) {
     Lookup(codepoint);

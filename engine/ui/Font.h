@@ -1,6 +1,8 @@
 // A TrueType font (stb_truetype): metrics for measuring and breaking text, which need nothing
 // but the font file, and signed-distance glyph images packed into an atlas on first use, which
-// the UI renderer uploads. Font sizes are em sizes in canvas units.
+// the UI renderer uploads. Images made ahead (PrebuiltGlyphs, checked against the font file) can
+// be adopted instead; the default font adopts those content puts at DEFAULT_GLYPHS_RESOURCE_PATH.
+// Font sizes are em sizes in canvas units.
 //
 // The default font (Comfortaa Bold) is read through SDL's file abstraction from
 // <asset dir>/fonts/Comfortaa-Bold.ttf, the asset dir being "assets/" beside the executable or,
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/PrebuiltGlyphs.h"
 
 namespace engine {
 
@@ -37,6 +40,8 @@ public:
     static constexpr int ATLAS_SIZE = 1024;
     static constexpr const char* DEFAULT_FONT_FILE = "fonts/Comfortaa-Bold.ttf";
     static constexpr const char* DEFAULT_RESOURCE_PATH = "Fonts/Default";
+    // Where content puts the PrebuiltGlyphs the default font adopts when it loads.
+    static constexpr const char* DEFAULT_GLYPHS_RESOURCE_PATH = "Fonts/DefaultGlyphs";
 
     // Null (logged) when the data is not a font.
     static std::shared_ptr<Font> FromData(std::vector<std::uint8_t> data, std::string name);
@@ -70,6 +75,15 @@ public:
     // Signed-distance units (0..1) per atlas pixel.
     static float DistancePerPixel();
 
+    // A 64-bit FNV-1a hash of a font file's bytes: which font prebuilt glyphs were made from.
+    static std::uint64_t Fingerprint(const std::vector<std::uint8_t>& data);
+    std::uint64_t Fingerprint() const { return fingerprint_; }
+    // The images of `codepoints` (those with an outline), made now, for a build to keep.
+    PrebuiltGlyphs Bake(const std::vector<char32_t>& codepoints);
+    // Takes in glyphs made ahead. False (logged) and nothing changed when they are for another
+    // font or format, overlap glyphs already made, or do not fit; glyphs then come on first use.
+    bool Adopt(const PrebuiltGlyphs& prebuilt);
+
 private:
     struct Face;
     struct CachedGlyph {
@@ -85,6 +99,7 @@ private:
 
     std::string name_;
     std::unique_ptr<Face> face_;
+    std::uint64_t fingerprint_ = 0;
     int ascent_ = 0;
     int descent_ = 0;
     int lineGap_ = 0;

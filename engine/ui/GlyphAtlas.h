@@ -1,6 +1,6 @@
-// One channel of glyph images (signed distances) packed in shelves, with the rows changed
-// since the renderer last uploaded them. Rows run top-down in memory, and the renderer keeps
-// that order in the texture, so texture coordinates are row / height.
+// One channel of glyph images (signed distances) packed in shelves, with the rectangle changed
+// since the renderer last uploaded it. Rows run top-down in memory, and the renderer keeps that
+// order in the texture, so texture coordinates are row / height.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +20,20 @@ public:
     bool Allocate(int w, int h, int& x, int& y);
     // Copies a w x h image (rows top-down) to (x, y).
     void Write(int x, int y, int w, int h, const std::uint8_t* image);
+    // The w x h image at (x, y), rows top-down; empty when it is not all inside the atlas.
+    std::vector<std::uint8_t> Read(int x, int y, int w, int h) const;
 
-    bool Dirty() const { return dirtyTop_ < dirtyBottom_; }
-    // Changed rows: [DirtyTop, DirtyBottom).
-    int DirtyTop() const { return dirtyTop_; }
-    int DirtyBottom() const { return dirtyBottom_; }
-    void MarkClean();
-    // Everything uploads again (a new texture).
-    void MarkAllDirty();
+    struct Rect {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    bool Dirty() const { return dirty_.width > 0 && dirty_.height > 0; }
+    // The smallest rectangle holding every write since MarkClean.
+    Rect DirtyRect() const { return dirty_; }
+    void MarkClean() { dirty_ = {}; }
 
 private:
     int width_ = 0;
@@ -36,8 +42,7 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
-    int dirtyTop_ = 0;
-    int dirtyBottom_ = 0;
+    Rect dirty_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -106,6 +107,8 @@ void UiRenderer::ReleaseGl() {
     indexBuffer_ = 0;
     vertexCapacity_ = 0;
     indexCapacity_ = 0;
+    vertexGpu_.Set(0);
+    indexGpu_.Set(0);
     white_.reset();
     atlases_.clear();
 }
@@ -160,12 +163,14 @@ void UiRenderer::UploadMesh() {
     if (vertexBytes > vertexCapacity_) {
         vertexCapacity_ = vertexBytes * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+        vertexGpu_.Set(static_cast<std::int64_t>(vertexCapacity_));
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
     std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
     if (indexBytes > indexCapacity_) {
         indexCapacity_ = indexBytes * 2;
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+        indexGpu_.Set(static_cast<std::int64_t>(indexCapacity_));
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
 }
@@ -173,29 +178,20 @@ void UiRenderer::UploadMesh() {
 GLuint UiRenderer::AtlasFor(Font* font) {
     if (!font) return white_->Id();
     AtlasTexture& entry = atlases_[font];
+    GlyphAtlas& atlas = font->Atlas();
     // A font that died may leave its address to a new one: the handle tells them apart.
     if (!entry.texture || entry.font.lock().get() != font) {
-        GlyphAtlas& atlas = font->Atlas();
         entry.font = font->weak_from_this();
-        entry.texture = std::make_unique<Texture>(atlas.Width(), atlas.Height(), std::vector<std::uint8_t>{}, true);
-        atlas.MarkAllDirty();
+        // One channel, straight from the atlas's own pixels: no expanded copy on either side.
+        entry.texture = std::make_unique<Texture>(atlas.Width(), atlas.Height(), atlas.Pixels(), true, TextureFormat::R8);
+        atlas.MarkClean();
     }
-    GlyphAtlas& atlas = font->Atlas();
     if (atlas.Dirty()) {
-        int top = atlas.DirtyTop();
-        int rows = atlas.DirtyBottom() - top;
-        std::size_t width = static_cast<std::size_t>(atlas.Width());
-        uploadScratch_.resize(width * static_cast<std::size_t>(rows) * 4);
-        const std::vector<std::uint8_t>& pixels = atlas.Pixels();
-        std::size_t start = static_cast<std::size_t>(top) * width;
-        for (std::size_t i = 0; i < width * static_cast<std::size_t>(rows); ++i) {
-            std::uint8_t* texel = &uploadScratch_[i * 4];
-            texel[0] = 255;
-            texel[1] = 255;
-            texel[2] = 255;
-            texel[3] = pixels[start + i];
-        }
-        entry.texture->Update(0, top, atlas.Width(), rows, uploadScratch_.data());
+        // Only the new glyphs' rectangle, read in place from the atlas's rows.
+        GlyphAtlas::Rect dirty = atlas.DirtyRect();
+        std::size_t start = static_cast<std::size_t>(dirty.y) * static_cast<std::size_t>(atlas.Width()) +
+                            static_cast<std::size_t>(dirty.x);
+        entry.texture->Update(dirty.x, dirty.y, dirty.width, dirty.height, atlas.Pixels().data() + start, atlas.Width());
         atlas.MarkClean();
     }
     return entry.texture->Id();

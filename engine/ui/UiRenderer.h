@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuMemory.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/ui/UiMeshBuilder.h"
 #include "engine/ui/UiTraversal.h"
@@ -65,10 +65,11 @@ private:
     GLuint indexBuffer_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t indexCapacity_ = 0;
+    GpuAllocation vertexGpu_{GpuUse::UiBuffers};
+    GpuAllocation indexGpu_{GpuUse::UiBuffers};
     GLint screenSizeLocation_ = -1;
     std::unique_ptr<Texture> white_;
     std::unordered_map<const Font*, AtlasTexture> atlases_;
-    std::vector<std::uint8_t> uploadScratch_;
     bool glFailed_ = false;
     int lastDrawCalls_ = 0;
 };

@@ -164,7 +164,7 @@ vec4 ShapeColor() {
 }
 
 vec4 TextColor() {
-    float dist = texture(uAtlas, vUv).a;
+    float dist = texture(uAtlas, vUv).r;
     float width = max(fwidth(dist), 1e-5) * 0.75;
     float fill = smoothstep(0.5 - width, 0.5 + width, dist);
     float outline = vParams0.z;

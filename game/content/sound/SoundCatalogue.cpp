@@ -241,10 +241,16 @@ Buffer Stinger(std::initializer_list<int> notes, float gap) {
     return b;
 }
 
-std::shared_ptr<engine::AudioClip> EffectClip(const std::string& name, Buffer samples) {
+Buffer Finished(Buffer samples) {
     Synth::Normalize(samples, EFFECT_PEAK_DB);
     Synth::FadeEdges(samples, 1, EDGE_FADE);
-    return engine::AudioClip::FromSamples(name, engine::AudioClip::SAMPLE_RATE, 1, std::move(samples));
+    return samples;
+}
+
+// Made when first needed (SoundContent has a worker make them ahead): all together they would
+// cost start-up a frame's worth of synthesis.
+std::shared_ptr<engine::AudioClip> EffectClip(const std::string& name, std::function<Buffer()> make) {
+    return engine::AudioClip::OnFirstUse(name, 1, [make = std::move(make)] { return Finished(make()); });
 }
 
 // A stereo loop of `loopSeconds` whose voices may ring past the end: the overflow is folded back
@@ -421,7 +427,9 @@ std::vector<std::shared_ptr<engine::AudioClip>> SoundCatalogue::FallingObjectCli
     const float pitches[] = {0.85f, 1.0f, 1.2f};
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     for (std::size_t i = 0; i < std::size(pitches); ++i) {
-        clips.push_back(EffectClip("Fall " + std::to_string(i + 1), Knock(pitches[i], 31u + static_cast<std::uint32_t>(i))));
+        const float pitch = pitches[i];
+        const std::uint32_t seed = 31u + static_cast<std::uint32_t>(i);
+        clips.push_back(EffectClip("Fall " + std::to_string(i + 1), [pitch, seed] { return Knock(pitch, seed); }));
     }
     return clips;
 }
@@ -432,5 +440,10 @@ std::shared_ptr<engine::AudioClip> SoundCatalogue::Make(const std::string& name)
     if (name == AVE_MARIA) return engine::AudioClip::Deferred(name, 2, AveMaria);
     const auto it = Effects().find(name);
     if (it == Effects().end()) return nullptr;
-    return EffectClip(name, it->second());
+    return EffectClip(name, it->second);
+}
+
+std::vector<float> SoundCatalogue::EffectSamples(const std::string& name) {
+    const auto it = Effects().find(name);
+    return it == Effects().end() ? std::vector<float>{} : Finished(it->second());
 }

@@ -1,4 +1,4 @@
-// Small DSP kit for the sounds made at start-up: every generator adds into a mono buffer of
+// Small DSP kit for the sounds made in code: every generator adds into a mono buffer of
 // 48 kHz float samples, so voices are layered by calling several in turn.
 #pragma once
 

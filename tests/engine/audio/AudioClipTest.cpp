@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/WavCodec.h"
@@ -40,6 +43,52 @@ TEST(AudioClipTest, ClipsAtOtherRatesAreResampledKeepingTheirLength) {
     ASSERT_NE(stereo, nullptr);
     EXPECT_EQ(stereo->Frames(), 480);
     EXPECT_EQ(stereo->Channels(), 2);
+}
+
+TEST(AudioClipTest, AnOnFirstUseClipAskedForFromSeveralThreadsAtOnceIsMadeOnce) {
+    constexpr int THREADS = 8;
+    std::atomic<int> makes{0};
+    auto clip = AudioClip::OnFirstUse("lazy", 2, [&makes] {
+        makes.fetch_add(1);
+        return Sine(4800, 2);
+    });
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->Ready());
+    EXPECT_EQ(makes.load(), 0);
+
+    std::latch start(THREADS);
+    std::vector<std::int64_t> frames(THREADS, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            // The ways a clip is first needed: played, measured, mixed.
+            if (i % 3 == 0) clip->Prepare();
+            if (i % 3 == 1) frames[static_cast<std::size_t>(i)] = clip->Frames();
+            frames[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(clip->Samples().size()) / 2;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(makes.load(), 1);
+    EXPECT_TRUE(clip->Ready());
+    EXPECT_EQ(clip->Samples(), Sine(4800, 2));
+    for (std::int64_t count : frames) EXPECT_EQ(count, 4800);
+}
+
+TEST(AudioClipTest, PlayingAnOnFirstUseClipMakesItAtOnceWhileADeferredOneMakesItAside) {
+    auto lazy = AudioClip::OnFirstUse("lazy", 1, [] { return Sine(480, 1); });
+    auto deferred = AudioClip::Deferred("deferred", 1, [] { return Sine(480, 1); });
+    ASSERT_NE(lazy, nullptr);
+    ASSERT_NE(deferred, nullptr);
+    lazy->Prepare();
+    EXPECT_TRUE(lazy->Ready());
+    deferred->Prepare();
+    // Waiting on the deferred clip gives the same samples the worker makes.
+    EXPECT_EQ(deferred->Samples(), lazy->Samples());
+    test::LogCapture log;
+    EXPECT_EQ(AudioClip::OnFirstUse("surround", 6, [] { return Sine(1, 6); }), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 TEST(AudioClipTest, RefusesUnplayableChannelCountsAndRates) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GpuMemory.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
@@ -130,6 +131,64 @@ TEST_F(UiRenderTest, ShapesTextureAndTextAppearWhereExpectedInOneDrawCall) {
     }
     EXPECT_GT(blue, 200);
     for (int x = 0; x < WIDTH; ++x) EXPECT_TRUE(IsBackground(At(x, 130))) << x;
+}
+
+TEST_F(UiRenderTest, TheFontAtlasIsOneChannelAndTheGpuBytesAreCountedUntilReleased) {
+    namespace GpuMemory = engine::GpuMemory;
+    using engine::GpuUse;
+    engine::Canvas& canvas = scene_.MakeCanvas();
+    auto& text = uitest::UiTestScene::Child(canvas, "Title", {0, 0}, {1000, 300}).GetGameObject().AddComponent<engine::Text>();
+    text.SetText("Bytes");
+    text.SetFontSize(120);
+    if (!text.GetFont()) GTEST_SKIP() << "no font";
+    const std::int64_t texturesBefore = GpuMemory::Of(GpuUse::Textures);
+    const std::int64_t buffersBefore = GpuMemory::Of(GpuUse::UiBuffers);
+
+    Draw();
+    const engine::GlyphAtlas& atlas = text.GetFont()->Atlas();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures) - texturesBefore, std::int64_t{atlas.Width()} * atlas.Height())
+        << "one byte a texel";
+    EXPECT_GT(GpuMemory::Of(GpuUse::UiBuffers), buffersBefore);
+    // Drawing again reuses both.
+    Draw();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures) - texturesBefore, std::int64_t{atlas.Width()} * atlas.Height());
+
+    renderer_->ReleaseGl();
+    // The white texture of one RGBA texel went with the atlas and the buffers.
+    EXPECT_EQ(GpuMemory::Of(GpuUse::Textures), texturesBefore - 4);
+    EXPECT_EQ(GpuMemory::Of(GpuUse::UiBuffers), 0);
+}
+
+TEST_F(UiRenderTest, TheAtlasTextureHoldsTheAtlasAfterGlyphsAreAddedToIt) {
+    engine::Canvas& canvas = scene_.MakeCanvas();
+    auto& text = uitest::UiTestScene::Child(canvas, "Title", {0, 0}, {1000, 300}).GetGameObject().AddComponent<engine::Text>();
+    text.SetText("abc");
+    text.SetFontSize(120);
+    if (!text.GetFont()) GTEST_SKIP() << "no font";
+    Draw();
+    // New characters go in beside the first: only their rectangle is uploaded.
+    text.SetText("abc {xyz} 0123 QRST");
+    Draw();
+    const engine::GlyphAtlas& atlas = text.GetFont()->Atlas();
+    EXPECT_FALSE(atlas.Dirty());
+    // The renderer leaves the atlas bound on unit 1.
+    glActiveTexture(GL_TEXTURE1);
+    GLint id = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
+    glActiveTexture(GL_TEXTURE0);
+    ASSERT_NE(id, 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
+    GLint redBits = 0;
+    GLint greenBits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_RED_SIZE, &redBits);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_GREEN_SIZE, &greenBits);
+    EXPECT_EQ(redBits, 8);
+    EXPECT_EQ(greenBits, 0) << "one channel";
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(atlas.Width()) * static_cast<std::size_t>(atlas.Height()));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_TRUE(texels == atlas.Pixels()) << "the texture differs from the atlas it was uploaded from";
 }
 
 TEST_F(UiRenderTest, GroupAlphaBlendsPremultipliedAndMasksClip) {

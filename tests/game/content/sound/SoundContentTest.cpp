@@ -59,6 +59,20 @@ TEST_F(SoundContentTest, EveryCatalogueNameLoadsThroughTheRegistry) {
     EXPECT_EQ(SoundCatalogue::Make("no such sound"), nullptr);
 }
 
+TEST(SoundCatalogueTest, EffectsAreMadeWhenFirstPlayedAndSoundAsTheSynthesisMakesThem) {
+    for (const std::string& name : SoundCatalogue::Names()) {
+        if (SoundCatalogue::IsMusic(name)) continue;
+        auto clip = SoundCatalogue::Make(name);
+        ASSERT_NE(clip, nullptr) << name;
+        // Making the catalogue's clips costs nothing until one is played.
+        EXPECT_FALSE(clip->Ready()) << name;
+        clip->Prepare();
+        EXPECT_TRUE(clip->Ready()) << name << " must be ready the moment it is played";
+        EXPECT_EQ(clip->Samples(), SoundCatalogue::EffectSamples(name)) << name;
+    }
+    EXPECT_TRUE(SoundCatalogue::EffectSamples(SoundCatalogue::Names().back()).empty());
+}
+
 TEST_F(SoundContentTest, ClipsAreAudibleAndUnclipped) {
     for (const auto& [name, clip] : clips_) {
         const auto& s = clip->Samples();
