@@ -56,8 +56,9 @@ public:
     void MakeCurrent() const;
 
     // Ends the frame: fences its commands, shows it (swaps the window's buffers; offscreen
-    // flushes) and waits until no more than MAX_FRAMES_IN_FLIGHT frames are unfinished, so the
-    // driver never queues more frames than that however fast they are recorded.
+    // flushes) and waits for older frames until fewer than MAX_FRAMES_IN_FLIGHT are unfinished,
+    // so with the next one recorded the driver never holds more than that however fast frames
+    // are recorded. A frame still unfinished after 2 s is logged and no longer waited for.
     void Present();
     // Frames handed to the driver and not yet known to be finished.
     int FramesInFlight() const { return static_cast<int>(frameFences_.size()); }
