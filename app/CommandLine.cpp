@@ -108,6 +108,8 @@ std::string ApplyFlag(CommandLine& cl, const std::string& flag) {
         cl.headless = true;
     } else if (flag == "--offscreen") {
         cl.offscreen = true;
+    } else if (flag == "--stats") {
+        cl.stats = true;
     } else if (flag == "--fullscreen") {
         cl.fullscreen = true;
     } else if (flag == "--screens") {
@@ -131,8 +133,17 @@ std::string CheckBotOptions(const CommandLine& cl) {
 // A game run writes its last frame only when it renders one.
 std::string CheckOutputOptions(const CommandLine& cl) {
     if (!cl.tool.empty() || cl.out.empty()) return {};
-    if (cl.bot) return "--out is not an option of bot, which renders nothing";
+    if (cl.bot) return "--out is not an option of bot";
     if (cl.headless) return "--out needs a rendered frame, and --headless renders none (try --offscreen)";
+    return {};
+}
+
+// The figures are of rendered frames.
+std::string CheckStatsOptions(const CommandLine& cl) {
+    if (!cl.stats) return {};
+    if (!cl.tool.empty()) return "--stats is an option of the game and the bot, not of the tools";
+    if (cl.bot && !cl.offscreen) return "bot --stats counts rendered frames and needs --offscreen";
+    if (cl.headless) return "--stats counts rendered frames, and --headless renders none (try --offscreen)";
     return {};
 }
 
@@ -195,12 +206,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     result.error = CheckBotOptions(cl);
     if (result.error.empty()) result.error = CheckOutputOptions(cl);
+    if (result.error.empty()) result.error = CheckStatsOptions(cl);
     return result;
 }
 
 std::string UsageText() {
     return "Usage: brimvale [options]\n"
-           "       brimvale bot --levels A-B [--screens] [--seed S] [--data-dir DIR]\n"
+           "       brimvale bot --levels A-B [--screens] [--offscreen [--stats]] [--seed S] [--data-dir DIR]\n"
            "       brimvale tool NAME [options] [args]\n"
            "\n"
            "Options:\n"
@@ -213,6 +225,11 @@ std::string UsageText() {
            "  --headless       run without a window or rendering\n"
            "  --frames N       stop after N frames (N from 1; default: run until quit)\n"
            "  --out FILE.png   write the last frame shown when the run stops (not with --headless)\n"
+           "  --stats          when the run stops, print one line: frames=N draw_calls=D\n"
+           "                   triangles=T gpu_bytes=B cpu_ms_median=C (the frames drawn, the most\n"
+           "                   draw calls and triangles of one frame, the peak GPU bytes and the\n"
+           "                   median main-thread CPU time of a frame, without the GPU waits and\n"
+           "                   the buffer swap); not with --headless\n"
            "  --seed S         seed the shared random generator (default: a new seed each\n"
            "                   launch, written to the log; bots and tools: 0)\n"
            "  --level N        start level N (0 is the tutorial) instead of the home screen;\n"
@@ -231,6 +248,10 @@ std::string UsageText() {
            "                    start on the home screen and play through every screen between\n"
            "                    the levels as a player would; also print screen=NAME each time a\n"
            "                    screen or popup is entered\n"
+           "  bot --levels A-B --offscreen [--stats]\n"
+           "                    render every frame offscreen as a window would, for memory and\n"
+           "                    visual checks of long runs; with --stats, print the --stats line\n"
+           "                    at the end\n"
            "\n"
            "Tools:\n"
            "  tool profile                          print the player profile as JSON\n"

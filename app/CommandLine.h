@@ -19,8 +19,11 @@ struct CommandLine {
     std::string dataDir;
     // No window and no rendering: for tests, bots and servers.
     bool headless = false;
-    // The same rendering without a display (SDL's offscreen driver).
+    // The same rendering without a display (SDL's offscreen driver). For the bot: render every
+    // frame offscreen, which it otherwise plays headless.
     bool offscreen = false;
+    // Print the run's frame figures (RunStats.h) to stdout when it ends; needs rendering.
+    bool stats = false;
     bool fullscreen = false;
     // Window size in pixels; phone-shaped unless given.
     int windowWidth = 540;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <ostream>
 #include <memory>
 
 #include "app/EngineSetup.h"
@@ -18,8 +19,10 @@
 
 namespace brimvale {
 
-int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
-    if (commandLine.bot) return RunBot(commandLine, std::cout);
+int RunGame(const CommandLine& commandLine, const LaunchClock& clock) { return RunGame(commandLine, std::cout, clock); }
+
+int RunGame(const CommandLine& commandLine, std::ostream& out, const LaunchClock& clock) {
+    if (commandLine.bot) return RunBot(commandLine, out);
     auto launch = std::chrono::steady_clock::now();
     EngineSetup setup = CreateEngine(commandLine, true, GameSeed(commandLine, clock), DataAccess::EXCLUSIVE);
     if (!setup.engine) return DATA_DIRECTORY_IN_USE_EXIT_CODE;
@@ -38,6 +41,7 @@ int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
             return 1;
         }
         presentation->Attach(engine, launch);
+        if (commandLine.stats) presentation->GatherStats();
     }
     engine::Screen::SetSafeAreaInsets(commandLine.safeAreaTop, commandLine.safeAreaBottom);
 
@@ -63,6 +67,7 @@ int RunGame(const CommandLine& commandLine, const LaunchClock& clock) {
         engine::Log::Error("Cannot write " + commandLine.out);
         code = code == 0 ? 1 : code;
     }
+    if (presentation && commandLine.stats) out << presentation->Stats().Line() << std::endl;
     engine.Scenes().UnloadAll();
     presentation.reset();
     // While the log file is open, so a change the store could not write is named in it.

@@ -67,7 +67,7 @@ int RunBrimvale(const std::vector<std::string>& args, std::ostream& out, std::os
         return 0;
     }
     if (!cl.tool.empty()) return RunTool(cl, out, err);
-    return RunGame(cl);
+    return RunGame(cl, out);
 }
 
 }  // namespace brimvale

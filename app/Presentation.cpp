@@ -3,7 +3,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ThreadCpuClock.h"
+#include "engine/render/GpuMemory.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -36,13 +39,28 @@ Presentation::~Presentation() {
 void Presentation::Attach(engine::Engine& engine, std::chrono::steady_clock::time_point launch) {
     launch_ = launch;
     firstFrameShown_ = false;
+    frameCpuStart_ = engine::ThreadCpuSeconds();
     engine.SetRenderHook([this] { RenderFrame(); });
+}
+
+void Presentation::GatherStats() {
+    gatherStats_ = true;
+    stats_ = {};
 }
 
 void Presentation::RenderFrame() {
     sceneRenderer_->Render();
+    auto uiStart = std::chrono::steady_clock::now();
     uiRenderer_->Render();
-    if (!device_->IsOffscreen()) device_->Present();
+    lastUiSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - uiStart).count();
+    lastFrameCpuSeconds_ = engine::ThreadCpuSeconds() - frameCpuStart_;
+    if (gatherStats_) {
+        // The scene renderer reset the counts when it began; the UI has added its draws since.
+        const engine::RenderStats& counts = engine::CurrentRenderStats();
+        stats_.Add({counts.drawCalls, counts.triangles, engine::GpuMemory::Total(), lastFrameCpuSeconds_});
+    }
+    device_->Present();
+    frameCpuStart_ = engine::ThreadCpuSeconds();
     if (firstFrameShown_) return;
     firstFrameShown_ = true;
     auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launch_).count();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/RunStats.h"
 
 namespace engine {
 class AudioDevice;
@@ -35,8 +36,17 @@ public:
     void Draw() { RenderFrame(); }
     engine::GraphicsDevice& Device() { return *device_; }
     engine::SceneRenderer& Scene() { return *sceneRenderer_; }
+    engine::UiRenderer& Ui() { return *uiRenderer_; }
     // Writes the last drawn frame.
     bool CapturePng(const std::string& path);
+    // Starts gathering the figures of every frame drawn from now on (kept per frame, so only
+    // runs that print them gather them).
+    void GatherStats();
+    const RunStats& Stats() const { return stats_; }
+    // Wall time of the last frame's UiRenderer::Render: building its mesh and drawing it.
+    double LastUiSeconds() const { return lastUiSeconds_; }
+    // This thread's CPU time of the last frame without its Present (see frameCpuStart_).
+    double LastFrameCpuSeconds() const { return lastFrameCpuSeconds_; }
 
 private:
     Presentation() = default;
@@ -48,6 +58,13 @@ private:
     std::unique_ptr<engine::AudioDevice> audio_;
     std::chrono::steady_clock::time_point launch_;
     bool firstFrameShown_ = false;
+    bool gatherStats_ = false;
+    RunStats stats_;
+    // This thread's CPU clock when the last frame was shown: a frame's own work runs from
+    // there to its Present, which (the flush or swap and the wait for the GPU) is left out.
+    double frameCpuStart_ = 0.0;
+    double lastUiSeconds_ = 0.0;
+    double lastFrameCpuSeconds_ = 0.0;
 };
 
 }  // namespace brimvale

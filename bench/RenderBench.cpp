@@ -8,7 +8,6 @@
 // threads, which a GPU does elsewhere. The GPU's work is waited for outside every measure.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/app/HeadlessHarness.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ThreadCpuClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
@@ -43,12 +43,6 @@ std::shared_ptr<engine::Mesh> Gem() {
                                      11, 10, 2, 10, 7, 6, 7, 1, 8, 3, 9, 4, 3, 4, 2, 3, 2, 6, 3, 6, 8,
                                      3, 8, 9, 4, 9, 5, 2, 4, 11, 6, 2, 10, 8, 6, 7, 9, 8, 1};
     return engine::MeshFactory::FromTriangles(p, faces, engine::MeshFactory::NormalMode::Flat, true);
-}
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 struct PlayArea {
@@ -128,9 +122,9 @@ void BM_RenderPlayArea(benchmark::State& state) {
         double total = 0.0;
         double threadCpu = 0.0;
         for (auto _ : state) {
-            double cpuStart = ThreadCpuSeconds();
+            double cpuStart = engine::ThreadCpuSeconds();
             renderer->Render();
-            threadCpu += ThreadCpuSeconds() - cpuStart;
+            threadCpu += engine::ThreadCpuSeconds() - cpuStart;
             glFinish();
             const engine::SceneRenderer::Timings& timings = renderer->LastTimings();
             prepare += timings.prepareSeconds;

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/Median.h"
+
 namespace brimvale {
 
-double LevelReport::FrameMsMedian() const {
-    if (frameMs.empty()) return 0.0;
-    std::vector<double> sorted = frameMs;
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    return *middle;
-}
+double LevelReport::FrameMsMedian() const { return Median(frameMs); }
 
 double LevelReport::FrameMsMax() const {
     return frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end());

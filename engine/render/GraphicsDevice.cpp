@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr const char* OFFSCREEN_DRIVER = "offscreen";
 // The offscreen window is only a carrier for the context; drawing goes to our framebuffer.
 constexpr int OFFSCREEN_WINDOW_SIZE = 16;
+// Far longer than any frame takes, even on a software driver; past it the frame is given up
+// on rather than hanging the run.
+constexpr GLuint64 FRAME_WAIT_TIMEOUT_NANOSECONDS = 2'000'000'000;
+constexpr std::int64_t COLOR_BYTES_PER_SAMPLE = 4;
+constexpr std::int64_t DEPTH_STENCIL_BYTES_PER_SAMPLE = 4;
 
 void SetContextAttributes(bool gles, int samples) {
     SDL_GL_ResetAttributes();
@@ -141,6 +147,8 @@ bool GraphicsDevice::CreateOffscreenTargets(std::string& error) {
                 " is not supported";
         return false;
     }
+    const std::int64_t pixels = static_cast<std::int64_t>(width_) * height_;
+    screenTargetBytes_.Set(pixels * samples_ * (COLOR_BYTES_PER_SAMPLE + DEPTH_STENCIL_BYTES_PER_SAMPLE));
     if (!multisampled) return true;
     glGenFramebuffers(1, &resolveFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
@@ -152,6 +160,7 @@ bool GraphicsDevice::CreateOffscreenTargets(std::string& error) {
         error = "The offscreen resolve framebuffer is not supported";
         return false;
     }
+    screenTargetBytes_.Set(screenTargetBytes_.Bytes() + pixels * COLOR_BYTES_PER_SAMPLE);
     return true;
 }
 
@@ -164,11 +173,18 @@ void GraphicsDevice::ReleaseOffscreenTargets() {
         if (*buffer != 0) glDeleteRenderbuffers(1, buffer);
         *buffer = 0;
     }
+    screenTargetBytes_.Set(0);
+}
+
+void GraphicsDevice::ReleaseFences() {
+    for (GLsync fence : frameFences_) glDeleteSync(fence);
+    frameFences_.clear();
 }
 
 GraphicsDevice::~GraphicsDevice() {
     if (context_) {
         MakeCurrent();
+        ReleaseFences();
         ReleaseOffscreenTargets();
         SDL_GL_MakeCurrent(window_, nullptr);
         SDL_GL_DeleteContext(context_);
@@ -210,11 +226,29 @@ void GraphicsDevice::MakeCurrent() const {
 }
 
 void GraphicsDevice::Present() {
+    auto start = std::chrono::steady_clock::now();
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (fence != nullptr) frameFences_.push_back(fence);
     if (IsOffscreen()) {
         glFlush();
-        return;
+    } else {
+        SDL_GL_SwapWindow(window_);
     }
-    SDL_GL_SwapWindow(window_);
+    while (FramesInFlight() >= MAX_FRAMES_IN_FLIGHT) WaitForOldestFrame();
+    lastPresentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GraphicsDevice::WaitForOldestFrame() {
+    GLsync fence = frameFences_.front();
+    frameFences_.pop_front();
+    GLenum result = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_TIMEOUT_NANOSECONDS);
+    glDeleteSync(fence);
+    if (result == GL_TIMEOUT_EXPIRED) {
+        Log::Warning("Graphics: a frame was still unfinished after " +
+                     std::to_string(FRAME_WAIT_TIMEOUT_NANOSECONDS / 1'000'000) + " ms; going on without it");
+    } else if (result == GL_WAIT_FAILED) {
+        Log::Warning("Graphics: waiting for a frame failed (GL error " + std::to_string(glGetError()) + ")");
+    }
 }
 
 std::vector<std::uint8_t> GraphicsDevice::CapturePixels() {

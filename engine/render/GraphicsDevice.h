@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuMemory.h"
 #include "engine/render/GraphicsConfig.h"
 
 struct SDL_Window;
@@ -20,6 +22,9 @@ namespace engine {
 
 class GraphicsDevice {
 public:
+    // The frames the driver may hold at once: one drawn while the next is recorded.
+    static constexpr int MAX_FRAMES_IN_FLIGHT = 2;
+
     // Null with `error` set when no window or context could be made. Initialises SDL's video
     // subsystem itself (and quits it when freed). Offscreen mode picks SDL's "offscreen" driver
     // when video is not yet running; otherwise it draws behind a hidden window.
@@ -50,8 +55,15 @@ public:
     void BindScreenTarget() const;
     void MakeCurrent() const;
 
-    // Shows the frame (swaps the window's buffers; offscreen only flushes).
+    // Ends the frame: fences its commands, shows it (swaps the window's buffers; offscreen
+    // flushes) and waits for older frames until fewer than MAX_FRAMES_IN_FLIGHT are unfinished,
+    // so with the next one recorded the driver never holds more than that however fast frames
+    // are recorded. A frame still unfinished after 2 s is logged and no longer waited for.
     void Present();
+    // Frames handed to the driver and not yet known to be finished.
+    int FramesInFlight() const { return static_cast<int>(frameFences_.size()); }
+    // Wall time of the last Present: the flush or swap and the wait for an older frame.
+    double LastPresentSeconds() const { return lastPresentSeconds_; }
     // The screen target's pixels as RGBA rows from the top down. Read before Present in window
     // mode. Leaves the screen target bound.
     std::vector<std::uint8_t> CapturePixels();
@@ -65,6 +77,8 @@ private:
     bool CreateOffscreenTargets(std::string& error);
     void ReleaseOffscreenTargets();
     void PublishScreenSize() const;
+    void WaitForOldestFrame();
+    void ReleaseFences();
 
     GraphicsConfig config_;
     SDL_Window* window_ = nullptr;
@@ -81,6 +95,10 @@ private:
     GLuint depthBuffer_ = 0;
     GLuint resolveFramebuffer_ = 0;
     GLuint resolveColor_ = 0;
+    GpuAllocation screenTargetBytes_{GpuUse::ScreenTarget};
+    // One fence per unfinished frame, oldest first.
+    std::deque<GLsync> frameFences_;
+    double lastPresentSeconds_ = 0.0;
 };
 
 }  // namespace engine
