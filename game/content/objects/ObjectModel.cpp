@@ -254,6 +254,18 @@ std::vector<float> ObjectModel::PartCells(const Merged& merged, float cell, bool
     return cells;
 }
 
+void ObjectModel::Refit(engine::Mesh& mesh) {
+    const engine::Bounds& bounds = mesh.GetBounds();
+    Vector3 size = bounds.Size();
+    float largest = std::max({size.x, size.y, size.z});
+    if (largest <= 1e-6f) return;
+    Vector3 centre = bounds.center;
+    float scale = KIND_SIZE / largest;
+    std::vector<Vector3> positions = mesh.Vertices();
+    for (Vector3& p : positions) p = (p - centre) * scale;
+    mesh.SetVertices(std::move(positions));
+}
+
 std::shared_ptr<engine::Mesh> ObjectModel::WithinBudget(const std::string& name, Vector3 centre, float scale,
                                                         const Detail& detail) const {
     std::shared_ptr<engine::Mesh> mesh;
@@ -303,6 +315,7 @@ ObjectKind ObjectModel::Build(const std::string& name) const {
         lit.budget = KIND_TRIANGLE_BUDGET - kind.shadowMesh->TriangleCount();
         kind.mesh = WithinBudget(name, centre, scale, lit);
     }
+    Refit(*kind.mesh);
 
     std::vector<Vector3> support;
     for (Vector3 dir : HullDirections()) {

@@ -101,6 +101,9 @@ private:
     // no more than its thinnest side for a part remade round.
     std::vector<float> PartCells(const Merged& merged, float cell, bool keepSurfaces) const;
     static std::shared_ptr<engine::Mesh> Finish(const std::string& name, Merged merged);
+    // Coarser curves fall a hair inside the parts as asked: the lit mesh is centred and scaled
+    // back to the kind's size.
+    static void Refit(engine::Mesh& mesh);
 
     std::vector<Part> parts_;
     float hueShift_ = 0.0f;

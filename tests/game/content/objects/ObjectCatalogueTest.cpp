@@ -108,9 +108,9 @@ TEST_F(ObjectCatalogueTest, EveryKindIsAValidChunkyObjectOfTheCommonSize) {
 // into the shadow map.
 constexpr int HEAP_OBJECTS = 180;
 constexpr int HEAP_TRIANGLES = 150000;
-// A round part's shadow drawn as a hexagon is 13% narrower across its flats: some 5 pixels on
-// a kind 80 across, within the shadow's soft edge.
-constexpr float SHADOW_SIZE_GAP = 0.125f;
+// A round part's shadow drawn as a hexagon is 13% narrower across its flats (and the lit mesh
+// is refitted to the full size): some 5 pixels on a kind 80 across, within the shadow's soft edge.
+constexpr float SHADOW_SIZE_GAP = 0.14f;
 static_assert(HEAP_OBJECTS * ObjectModel::KIND_TRIANGLE_BUDGET <= HEAP_TRIANGLES);
 
 TEST_F(ObjectCatalogueTest, EveryKindKeepsToItsTriangleBudgetWithAShadowCopyOfItsShape) {
