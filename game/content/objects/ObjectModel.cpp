@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -81,7 +81,8 @@ void RepairNormals(const std::vector<Vector3>& positions, const std::vector<std:
 
 // A triangle with two corners in one place (a sphere's pole) covers nothing.
 bool Degenerate(const std::vector<Vector3>& positions, const std::uint32_t* t) {
-    return positions[t[0]] == positions[t[1]] || positions[t[1]] == positions[t[2]] || positions[t[2]] == positions[t[0]];
+    const Vector3 a = positions[t[0]], b = positions[t[1]], c = positions[t[2]];
+    return a == b || b == c || c == a;
 }
 
 // Gaps between a curve and its chords, in pixels at phone size, tried finest first until the
@@ -102,7 +103,9 @@ std::shared_ptr<engine::Mesh> ObjectModel::Finish(const std::string& name, Merge
     std::vector<std::uint32_t> kept;
     kept.reserve(merged.indices.size());
     for (std::size_t t = 0; t + 2 < merged.indices.size(); t += 3) {
-        if (!Degenerate(merged.positions, &merged.indices[t])) kept.insert(kept.end(), merged.indices.begin() + t, merged.indices.begin() + t + 3);
+        if (Degenerate(merged.positions, &merged.indices[t])) continue;
+        kept.insert(kept.end(), merged.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                    merged.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
     }
     auto mesh = std::make_shared<engine::Mesh>(name);
     mesh->SetVertices(std::move(merged.positions));
@@ -112,13 +115,11 @@ std::shared_ptr<engine::Mesh> ObjectModel::Finish(const std::string& name, Merge
     return mesh;
 }
 
-
 ObjectModel& ObjectModel::Add(const std::shared_ptr<engine::Mesh>& mesh, const Placement& placement, Color color,
                               bool fixedColor) {
     if (mesh) parts_.push_back({mesh, PartDetail::RecipeOf(mesh), placement, color, fixedColor});
     return *this;
 }
-
 
 ObjectModel::Merged ObjectModel::Merge(const std::vector<std::shared_ptr<engine::Mesh>>& meshes) const {
     Merged out;
@@ -210,7 +211,8 @@ void ObjectModel::Cluster(Merged& merged, const std::vector<float>& partCells, b
         auto c = cellOf(i);
         int part = keepSurfaces ? static_cast<int>(merged.parts[i]) : 0;
         int way = keepSurfaces ? facing(merged.normals[i]) : 0;
-        auto [it, added] = clusterOf.try_emplace({c[0], c[1], c[2], part, way}, static_cast<std::uint32_t>(out.positions.size()));
+        auto next = static_cast<std::uint32_t>(out.positions.size());
+        auto [it, added] = clusterOf.try_emplace({c[0], c[1], c[2], part, way}, next);
         if (added) {
             out.positions.push_back(outermost[cellKey(i)]);
             out.normals.push_back(Vector3::Zero());
@@ -272,9 +274,10 @@ std::shared_ptr<engine::Mesh> ObjectModel::WithinBudget(const std::string& name,
     for (float tolerance : detail.tolerances) {
         Merged merged = Merge(Remade(scale, tolerance, detail.smallestPixels));
         for (Vector3& p : merged.positions) p = (p - centre) * scale;
-        if (detail.cellsPerTolerance > 0.0f)
-            Cluster(merged, PartCells(merged, tolerance * detail.cellsPerTolerance * KIND_SIZE / PIXELS_PER_KIND, detail.keepSurfaces),
-                    detail.keepSurfaces);
+        if (detail.cellsPerTolerance > 0.0f) {
+            float cell = tolerance * detail.cellsPerTolerance * KIND_SIZE / PIXELS_PER_KIND;
+            Cluster(merged, PartCells(merged, cell, detail.keepSurfaces), detail.keepSurfaces);
+        }
         mesh = Finish(name, std::move(merged));
         if (mesh->TriangleCount() <= detail.budget) break;
     }

@@ -26,11 +26,13 @@ std::shared_ptr<engine::Mesh> Sphere(float radius, int segments, int rings) {
 }
 
 std::shared_ptr<engine::Mesh> Cylinder(float radius, float height, int segments) {
-    return PartDetail::Make([=](const Fineness& f) { return mf::Cylinder(radius, height, f.Turn(radius, segments, MIN_TURN)); });
+    return PartDetail::Make(
+        [=](const Fineness& f) { return mf::Cylinder(radius, height, f.Turn(radius, segments, MIN_TURN)); });
 }
 
 std::shared_ptr<engine::Mesh> Cone(float radius, float height, int segments) {
-    return PartDetail::Make([=](const Fineness& f) { return mf::Cone(radius, height, f.Turn(radius, segments, MIN_TURN)); });
+    return PartDetail::Make(
+        [=](const Fineness& f) { return mf::Cone(radius, height, f.Turn(radius, segments, MIN_TURN)); });
 }
 
 std::shared_ptr<engine::Mesh> Capsule(float radius, float height, int segments, int rings) {

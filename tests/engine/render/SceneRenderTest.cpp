@@ -242,7 +242,8 @@ TEST_F(SceneRenderTest, ShadowPassDrawsTheLowDetailCopy) {
     const RenderStats& stats = CurrentRenderStats();
     // Shadow map: three coarse spheres. Opaque: three fine ones and the floor. Outline: the
     // green sphere's mask and its sixteen shifted copies, at full detail.
-    EXPECT_EQ(stats.triangles, 3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 + 17 * fine->TriangleCount());
+    EXPECT_EQ(stats.triangles,
+              3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 + 17 * fine->TriangleCount());
     EXPECT_EQ(stats.drawCalls, 5);
     // The copy still casts the shadow.
     Vector3 base = blue_->GetTransform().Position();

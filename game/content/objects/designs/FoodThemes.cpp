@@ -196,7 +196,8 @@ MeshPtr Lumpy(float bumpiness, float seed, int segments, int rings) {
     float reach = 0.5f * (1.0f + std::abs(bumpiness));
     return PartDetail::Make([=](const PartDetail::Fineness& f) {
         int turn = f.Turn(reach, segments, PartDetail::MIN_TURN);
-        return LumpyMesh(bumpiness, seed, turn, PartDetail::Fineness::Scaled(rings, segments, turn, PartDetail::MIN_RINGS));
+        int ringsNow = PartDetail::Fineness::Scaled(rings, segments, turn, PartDetail::MIN_RINGS);
+        return LumpyMesh(bumpiness, seed, turn, ringsNow);
     });
 }
 

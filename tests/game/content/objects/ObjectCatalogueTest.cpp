@@ -128,7 +128,8 @@ TEST_F(ObjectCatalogueTest, EveryKindKeepsToItsTriangleBudgetWithAShadowCopyOfIt
         // some 80 pixels across, less than a soft shadow's edge.
         Vector3 lit = kind.mesh->GetBounds().Size();
         Vector3 shadow = kind.shadowMesh->GetBounds().Size();
-        for (float gap : {lit.x - shadow.x, lit.y - shadow.y, lit.z - shadow.z}) EXPECT_NEAR(gap, 0.0f, SHADOW_SIZE_GAP);
+        for (float gap : {lit.x - shadow.x, lit.y - shadow.y, lit.z - shadow.z})
+            EXPECT_NEAR(gap, 0.0f, SHADOW_SIZE_GAP);
     }
 }
 
