@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
-#include <set>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -78,6 +78,16 @@ void RepairNormals(const std::vector<Vector3>& positions, const std::vector<std:
     }
     for (std::size_t i : broken) normals[i] = UsableNormal(sum[i].Normalized()) ? sum[i].Normalized() : Vector3::Up();
 }
+
+// Hashes the small integer tuples that key vertex cells and triangles.
+struct TupleHash {
+    template <typename T, std::size_t N>
+    std::size_t operator()(const std::array<T, N>& values) const {
+        std::size_t h = 0;
+        for (T v : values) h = (h ^ static_cast<std::size_t>(static_cast<std::uint32_t>(v))) * 0x100000001B3ull;
+        return h ^ (h >> 29);
+    }
+};
 
 // A triangle with two corners in one place (a sphere's pole) covers nothing.
 bool Degenerate(const std::vector<Vector3>& positions, const std::uint32_t* t) {
@@ -160,6 +170,13 @@ std::vector<std::shared_ptr<engine::Mesh>> ObjectModel::Remade(float kindScale, 
                                                                 float smallestPixels) const {
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
     meshes.reserve(parts_.size());
+    // A part mesh placed many times at one size (grapes, pips) is remade once.
+    struct Done {
+        const engine::Mesh* mesh;
+        float pixelsPerUnit;
+        std::shared_ptr<engine::Mesh> remade;
+    };
+    std::vector<Done> done;
     for (const Part& part : parts_) {
         std::shared_ptr<engine::Mesh> mesh = part.mesh;
         const Vector3 s = part.placement.scale;
@@ -170,7 +187,14 @@ std::vector<std::shared_ptr<engine::Mesh>> ObjectModel::Remade(float kindScale, 
         }
         if (part.remake) {
             float stretch = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-            if (auto remade = part.remake({PIXELS_PER_KIND * kindScale * stretch, tolerance})) mesh = remade;
+            float pixelsPerUnit = PIXELS_PER_KIND * kindScale * stretch;
+            auto same = std::find_if(done.begin(), done.end(), [&](const Done& d) {
+                return d.mesh == part.mesh.get() && d.pixelsPerUnit == pixelsPerUnit;
+            });
+            std::shared_ptr<engine::Mesh> remade =
+                same != done.end() ? same->remade : part.remake({pixelsPerUnit, tolerance});
+            if (same == done.end()) done.push_back({part.mesh.get(), pixelsPerUnit, remade});
+            if (remade) mesh = remade;
         }
         meshes.push_back(std::move(mesh));
     }
@@ -198,13 +222,15 @@ void ObjectModel::Cluster(Merged& merged, const std::vector<float>& partCells, b
         auto c = cellOf(i);
         return std::array{c[0], c[1], c[2], keepSurfaces ? static_cast<int>(merged.parts[i]) : 0};
     };
-    std::map<std::array<int, 4>, Vector3> outermost;
+    std::unordered_map<std::array<int, 4>, Vector3, TupleHash> outermost;
+    outermost.reserve(merged.positions.size());
     for (std::size_t i = 0; i < merged.positions.size(); ++i) {
         Vector3 p = merged.positions[i];
         auto [it, added] = outermost.try_emplace(cellKey(i), p);
         if (!added && p.SqrMagnitude() > it->second.SqrMagnitude()) it->second = p;
     }
-    std::map<std::array<int, 5>, std::uint32_t> clusterOf;
+    std::unordered_map<std::array<int, 5>, std::uint32_t, TupleHash> clusterOf;
+    clusterOf.reserve(merged.positions.size());
     Merged out;
     std::vector<std::uint32_t> remap(merged.positions.size());
     for (std::size_t i = 0; i < merged.positions.size(); ++i) {
@@ -223,7 +249,8 @@ void ObjectModel::Cluster(Merged& merged, const std::vector<float>& partCells, b
         remap[i] = it->second;
     }
     for (Vector3& n : out.normals) n = UsableNormal(n.Normalized()) ? n.Normalized() : Vector3::Up();
-    std::set<std::array<std::uint32_t, 3>> seen;
+    std::unordered_set<std::array<std::uint32_t, 3>, TupleHash> seen;
+    seen.reserve(merged.indices.size() / 3);
     for (std::size_t t = 0; t + 2 < merged.indices.size(); t += 3) {
         std::uint32_t a = remap[merged.indices[t]], b = remap[merged.indices[t + 1]], c = remap[merged.indices[t + 2]];
         if (a == b || b == c || c == a) continue;
@@ -269,22 +296,39 @@ void ObjectModel::Refit(engine::Mesh& mesh) {
 }
 
 std::shared_ptr<engine::Mesh> ObjectModel::WithinBudget(const std::string& name, Vector3 centre, float scale,
-                                                        const Detail& detail) const {
-    std::shared_ptr<engine::Mesh> mesh;
-    for (float tolerance : detail.tolerances) {
+                                                        const Detail& detail, int& step) const {
+    auto make = [&](float tolerance) {
         Merged merged = Merge(Remade(scale, tolerance, detail.smallestPixels));
         for (Vector3& p : merged.positions) p = (p - centre) * scale;
         if (detail.cellsPerTolerance > 0.0f) {
             float cell = tolerance * detail.cellsPerTolerance * KIND_SIZE / PIXELS_PER_KIND;
             Cluster(merged, PartCells(merged, cell, detail.keepSurfaces), detail.keepSurfaces);
         }
-        mesh = Finish(name, std::move(merged));
-        if (mesh->TriangleCount() <= detail.budget) break;
+        return Finish(name, std::move(merged));
+    };
+    if (step >= 0 && static_cast<std::size_t>(step) < detail.tolerances.size())
+        return make(detail.tolerances[static_cast<std::size_t>(step)]);
+    // Coarser gaps never make more triangles, so halving the ladder finds the finest that fits.
+    std::size_t fits = detail.tolerances.size() - 1;
+    step = static_cast<int>(fits);
+    std::shared_ptr<engine::Mesh> best = make(detail.tolerances[fits]);
+    if (best->TriangleCount() > detail.budget) return best;
+    std::size_t low = 0;
+    while (low < fits) {
+        std::size_t middle = (low + fits) / 2;
+        std::shared_ptr<engine::Mesh> mesh = make(detail.tolerances[middle]);
+        if (mesh->TriangleCount() <= detail.budget) {
+            fits = middle;
+            best = std::move(mesh);
+        } else {
+            low = middle + 1;
+        }
     }
-    return mesh;
+    step = static_cast<int>(fits);
+    return best;
 }
 
-ObjectKind ObjectModel::Build(const std::string& name) const {
+ObjectKind ObjectModel::Build(const std::string& name, Fit* fit) const {
     ObjectKind kind;
     kind.name = name;
     std::vector<std::shared_ptr<engine::Mesh>> asked;
@@ -305,18 +349,21 @@ ObjectKind ObjectModel::Build(const std::string& name) const {
     float scale = KIND_SIZE / largest;
     for (Vector3& p : positions) p = (p - centre) * scale;
 
+    Fit found;
+    Fit& steps = fit ? *fit : found;
     Detail lit{LIT_TOLERANCES, LIT_CELLS, 0.0f, true, LIT_TRIANGLE_BUDGET};
-    kind.mesh = WithinBudget(name, centre, scale, lit);
+    bool search = steps.lit < 0 || steps.shadow < 0;
+    kind.mesh = WithinBudget(name, centre, scale, lit, steps.lit);
     // A kind whose lit mesh is light leaves its shadow copy more (never more than the lit mesh
-    // has); one whose shadow copy cannot
-    // be had for the rest gives up lit triangles instead.
+    // has); one whose shadow copy cannot be had for the rest gives up lit triangles instead.
     Detail shadow{SHADOW_TOLERANCES, SHADOW_CELLS, SHADOW_SMALLEST_PIXELS, false,
                   std::max(SHADOW_TRIANGLE_BUDGET,
                            std::min(kind.mesh->TriangleCount(), KIND_TRIANGLE_BUDGET - kind.mesh->TriangleCount()))};
-    kind.shadowMesh = WithinBudget(name + " shadow", centre, scale, shadow);
-    if (kind.mesh->TriangleCount() + kind.shadowMesh->TriangleCount() > KIND_TRIANGLE_BUDGET) {
+    kind.shadowMesh = WithinBudget(name + " shadow", centre, scale, shadow, steps.shadow);
+    if (search && kind.mesh->TriangleCount() + kind.shadowMesh->TriangleCount() > KIND_TRIANGLE_BUDGET) {
         lit.budget = KIND_TRIANGLE_BUDGET - kind.shadowMesh->TriangleCount();
-        kind.mesh = WithinBudget(name, centre, scale, lit);
+        steps.lit = -1;
+        kind.mesh = WithinBudget(name, centre, scale, lit, steps.lit);
     }
     Refit(*kind.mesh);
 

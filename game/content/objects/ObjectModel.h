@@ -52,8 +52,16 @@ public:
 
     bool Empty() const { return parts_.empty(); }
 
-    // The merged, normalised mesh, its shadow copy and its hull; `name` names the mesh.
-    ObjectKind Build(const std::string& name) const;
+    // The steps of detail a build chose; another build of the same parts (a colour variant)
+    // given them takes them without searching again.
+    struct Fit {
+        int lit = -1;
+        int shadow = -1;
+    };
+
+    // The merged, normalised mesh, its shadow copy and its hull; `name` names the mesh. With
+    // `fit`, the steps it holds are taken and the ones found are written back.
+    ObjectKind Build(const std::string& name, Fit* fit = nullptr) const;
 
 private:
     struct Part {
@@ -90,9 +98,10 @@ private:
         bool keepSurfaces = true;
         int budget = 0;
     };
-    // The kind's mesh at the finest gap that keeps to the budget (the coarsest when none does).
+    // The kind's mesh at the finest gap that keeps to the budget (the coarsest when none does),
+    // or at `step` of the gaps when it is one; `step` is set to the one taken.
     std::shared_ptr<engine::Mesh> WithinBudget(const std::string& name, engine::Vector3 centre, float scale,
-                                               const Detail& detail) const;
+                                               const Detail& detail, int& step) const;
     // Merges the vertices in each cube cell of their part's size, so no part is finer than the screen can
     // show, and drops the triangles that close up or repeat. Every vertex of a cell moves to
     // the same one of them (of its part when parts stay apart), so creases that met still meet.
