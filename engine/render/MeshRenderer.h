@@ -18,6 +18,10 @@ public:
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Drawn into the shadow map instead of the mesh when set: a low-detail copy of the same
+    // shape, since the map cannot show fine curves anyway.
+    const std::shared_ptr<Mesh>& GetShadowMesh() const { return shadowMesh_; }
+    void SetShadowMesh(std::shared_ptr<Mesh> mesh) { shadowMesh_ = std::move(mesh); }
 
     Material material;
     bool castShadows = true;
@@ -25,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Mesh> shadowMesh_;
 };
 
 }  // namespace engine

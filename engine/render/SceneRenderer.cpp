@@ -146,12 +146,13 @@ const Outline* SceneRenderer::OutlineFor(const GameObject& object) const {
     return nullptr;
 }
 
-std::size_t SceneRenderer::GroupOf(const MeshGpuCache::Entry* gpu) {
+std::size_t SceneRenderer::GroupOf(const MeshGpuCache::Entry* gpu, const MeshGpuCache::Entry* shadowGpu) {
     for (std::size_t i = 0; i < groups_.size(); ++i) {
-        if (groups_[i].gpu == gpu) return i;
+        if (groups_[i].gpu == gpu && groups_[i].shadowGpu == shadowGpu) return i;
     }
     groups_.push_back({});
     groups_.back().gpu = gpu;
+    groups_.back().shadowGpu = shadowGpu;
     return groups_.size() - 1;
 }
 
@@ -160,9 +161,12 @@ void SceneRenderer::AddItem(MeshRenderer& renderer) {
     if (!mesh) return;
     const MeshGpuCache::Entry* gpu = meshes_.Get(mesh);
     if (!gpu) return;
+    const std::shared_ptr<Mesh>& shadowMesh = renderer.GetShadowMesh();
+    const MeshGpuCache::Entry* shadowGpu = shadowMesh ? meshes_.Get(shadowMesh) : gpu;
     DrawItem& item = items_.emplace_back();
     item.gpu = gpu;
-    item.group = GroupOf(gpu);
+    item.shadowGpu = shadowGpu ? shadowGpu : gpu;
+    item.group = GroupOf(item.gpu, item.shadowGpu);
     item.world = renderer.GetTransform().LocalToWorldMatrix();
     item.bounds = mesh->GetBounds().Transformed(item.world);
     item.material = renderer.material;
@@ -360,7 +364,11 @@ void SceneRenderer::RenderShadowMap(const ShadowVolume& shadow) {
     glPolygonOffset(1.0f, 2.0f);
     shaders_.Depth().Use();
     ShaderProgram::Set(shaders_.DepthLocations().viewProj, shadow.lightViewProjection);
-    for (const MeshGroup& group : groups_) DrawGroup(group, group.casterStart, group.casters);
+    for (const MeshGroup& group : groups_) {
+        MeshGroup casters = group;
+        casters.gpu = group.shadowGpu;
+        DrawGroup(casters, group.casterStart, group.casters);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
 }

@@ -74,6 +74,8 @@ public:
 private:
     struct DrawItem {
         const MeshGpuCache::Entry* gpu = nullptr;
+        // What the shadow pass draws: the renderer's low-detail copy, or the mesh itself.
+        const MeshGpuCache::Entry* shadowGpu = nullptr;
         std::size_t group = 0;
         Matrix4x4 world;
         Bounds bounds;
@@ -86,9 +88,11 @@ private:
         bool outlined = false;
     };
     // The objects of one mesh within a camera's instance data: plain ones, then outlined ones
-    // (so the opaque draw covers both and the outline draws take the tail), and the casters.
+    // (so the opaque draw covers both and the outline draws take the tail), and the casters,
+    // drawn with the group's shadow mesh.
     struct MeshGroup {
         const MeshGpuCache::Entry* gpu = nullptr;
+        const MeshGpuCache::Entry* shadowGpu = nullptr;
         int plain = 0;
         int outlined = 0;
         int casters = 0;
@@ -115,7 +119,7 @@ private:
     void Classify(Component& component);
     void AddItem(MeshRenderer& renderer);
     const Outline* OutlineFor(const GameObject& object) const;
-    std::size_t GroupOf(const MeshGpuCache::Entry* gpu);
+    std::size_t GroupOf(const MeshGpuCache::Entry* gpu, const MeshGpuCache::Entry* shadowGpu);
     void SortCameras();
 
     void RenderCamera(Camera& camera);

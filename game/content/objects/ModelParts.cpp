@@ -6,6 +6,8 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFactory.h"
+#include "game/content/objects/PartDetail.h"
 
 namespace ModelParts {
 namespace {
@@ -16,6 +18,8 @@ using engine::Vector3;
 constexpr float PI = 3.14159265f;
 // Profile corners sharper than this keep a crease instead of a smoothed normal.
 constexpr float CREASE_COS = 0.77f;
+// Rounded edges narrower than this many pixels are drawn square.
+constexpr float BEVEL_PIXELS = 2.0f;
 
 float Cross2(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -96,7 +100,9 @@ float SignedArea(const std::vector<Vector2>& outline) {
     return area * 0.5f;
 }
 
-std::shared_ptr<engine::Mesh> Lathe(const std::vector<Vector2>& profile, int segments) {
+namespace {
+
+std::shared_ptr<engine::Mesh> LatheMesh(const std::vector<Vector2>& profile, int segments) {
     MeshBuilder b;
     if (profile.size() < 2 || segments < 3) return b.Finish();
     const std::size_t n = profile.size();
@@ -141,6 +147,8 @@ std::shared_ptr<engine::Mesh> Lathe(const std::vector<Vector2>& profile, int seg
     return b.Finish();
 }
 
+}  // namespace
+
 std::shared_ptr<engine::Mesh> Extrude(const std::vector<Vector2>& outline, float depth) {
     MeshBuilder b;
     if (outline.size() < 3) return b.Finish();
@@ -169,7 +177,9 @@ std::shared_ptr<engine::Mesh> Extrude(const std::vector<Vector2>& outline, float
     return b.Finish();
 }
 
-std::shared_ptr<engine::Mesh> RoundedBox(Vector3 size, float radius, int cornerSegments) {
+namespace {
+
+std::shared_ptr<engine::Mesh> RoundedBoxMesh(Vector3 size, float radius, int cornerSegments) {
     MeshBuilder b;
     const Vector3 h = size * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
@@ -221,6 +231,28 @@ std::shared_ptr<engine::Mesh> RoundedBox(Vector3 size, float radius, int cornerS
         }
     }
     return b.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> Lathe(const std::vector<Vector2>& profile, int segments) {
+    float reach = 0.0f;
+    for (Vector2 p : profile) reach = std::max(reach, std::abs(p.x));
+    return PartDetail::Make([profile, segments, reach](const PartDetail::Fineness& f) {
+        return LatheMesh(profile, f.Turn(reach, segments, PartDetail::MIN_TURN));
+    });
+}
+
+std::shared_ptr<engine::Mesh> RoundedBox(Vector3 size, float radius, int cornerSegments) {
+    return PartDetail::Make([=](const PartDetail::Fineness& f) {
+        // A bevel this narrow on screen shows no highlight of its own: a plain box does.
+        if (!f.AsRequested() && radius * f.pixelsPerUnit <= std::max(BEVEL_PIXELS, f.tolerance * 2.0f))
+            return engine::MeshFactory::Cube(size);
+        // The corners are quarter turns.
+        int turn = f.Turn(radius, 4 * cornerSegments, 4);
+        int quarter = PartDetail::Fineness::Scaled(cornerSegments, 4 * cornerSegments, turn, 1);
+        return RoundedBoxMesh(size, radius, quarter);
+    });
 }
 
 std::vector<Vector2> CircleOutline(float radius, int segments) {

@@ -1,6 +1,8 @@
 #include "game/content/objects/ObjectCatalogue.h"
 
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/content/objects/ObjectModel.h"
 #include "game/content/objects/designs/Designs.h"
@@ -66,10 +68,12 @@ std::vector<PackInfo> BuildPacks() {
 }
 
 ObjectKind Make(const KindDesign& design, float hueShift, const std::string& color) {
+    // Colour variants of a design share its shape, so the detail found for the first serves all.
+    thread_local std::unordered_map<std::string_view, ObjectModel::Fit> fits;
     ObjectModel model;
     model.SetHueShift(hueShift);
     if (design.build) design.build(model);
-    ObjectKind kind = model.Build(std::string(design.name));
+    ObjectKind kind = model.Build(std::string(design.name), &fits[design.id]);
     kind.shape = std::string(design.id);
     kind.color = color;
     return kind;

@@ -28,12 +28,13 @@ void AddAll(engine::ResourceRegistry& registry, const std::string& folder, const
 
 std::shared_ptr<engine::Prefab> ObjectContent::MakeTemplate(const ObjectKind& kind) {
     auto mesh = kind.mesh;
+    auto shadowMesh = kind.shadowMesh;
     auto hull = kind.hull;
-    return std::make_shared<engine::Prefab>(kind.name, [mesh, hull](engine::GameObject& object) {
+    return std::make_shared<engine::Prefab>(kind.name, [mesh, shadowMesh, hull](engine::GameObject& object) {
         engine::Material material;
         material.specular = KIND_SPECULAR;
         material.shininess = KIND_SHININESS;
-        object.AddComponent<engine::MeshRenderer>(mesh, material);
+        object.AddComponent<engine::MeshRenderer>(mesh, material).SetShadowMesh(shadowMesh);
         object.AddComponent<engine::MeshCollider>(hull);
         auto& outline = object.AddComponent<engine::Outline>();
         outline.width = 0.0f;

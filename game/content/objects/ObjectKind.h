@@ -17,5 +17,7 @@ struct ObjectKind {
     // The colour variant ("" for the design's own colours).
     std::string color;
     std::shared_ptr<engine::Mesh> mesh;
+    // A coarser copy of `mesh` for the shadow pass, whose map cannot show the finer curves.
+    std::shared_ptr<engine::Mesh> shadowMesh;
     std::shared_ptr<const engine::ConvexHull> hull;
 };

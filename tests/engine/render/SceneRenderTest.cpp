@@ -335,6 +335,27 @@ TEST_F(SceneRenderTest, CubesShareOneDrawPerPassAndEveryDrawIsCounted) {
     EXPECT_EQ(CurrentRenderStats().drawCalls, 6 + 40);
 }
 
+TEST_F(SceneRenderTest, ShadowPassDrawsTheLowDetailCopy) {
+    auto fine = MeshFactory::Sphere(0.5f, 24, 16);
+    auto coarse = MeshFactory::Sphere(0.5f, 8, 4);
+    for (GameObject* object : {red_, green_, blue_}) {
+        MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        renderer->SetMesh(fine);
+        renderer->SetShadowMesh(coarse);
+    }
+    RenderFrame();
+    const RenderStats& stats = CurrentRenderStats();
+    // Shadow map: three coarse spheres. Opaque: three fine ones and the floor. Outline: the
+    // green sphere's mask and its sixteen shifted copies, at full detail.
+    EXPECT_EQ(stats.triangles,
+              3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 + 17 * fine->TriangleCount());
+    EXPECT_EQ(stats.drawCalls, 5);
+    // The copy still casts the shadow.
+    Vector3 base = blue_->GetTransform().Position();
+    EXPECT_LT(At({base.x, 0.0f, base.z + 0.7f}).Sum() + 90, At({base.x, 0.0f, base.z - 0.8f}).Sum());
+}
+
 TEST_F(SceneRenderTest, CullingSkipsWhatTheCameraCannotSeeOrIsMaskedOut) {
     red_->GetTransform().SetPosition({40.0f, 0.5f, 0.0f});
     green_->SetLayer(5);

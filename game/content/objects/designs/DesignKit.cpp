@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Mesh.h"
+#include "game/content/objects/PartDetail.h"
 
 namespace Designs {
 
@@ -97,7 +98,9 @@ void AddEye(const PosedModel& model, Vector3 position, float radius, Vector3 fac
               look.white, true);
 }
 
-MeshPtr Tube(const Path& points, float startRadius, float endRadius, int sides) {
+namespace {
+
+MeshPtr TubeMesh(const Path& points, float startRadius, float endRadius, int sides) {
     MeshBuilder b;
     // A zero-length step has no direction.
     Path path;
@@ -147,6 +150,17 @@ MeshPtr Tube(const Path& points, float startRadius, float endRadius, int sides) 
             b.indices.insert(b.indices.end(), {centre, first + s, first + (s + 1) % ring});
     }
     return b.Finish();
+}
+
+}  // namespace
+
+MeshPtr Tube(const Path& points, float startRadius, float endRadius, int sides) {
+    float reach = std::max(std::abs(startRadius), std::abs(endRadius));
+    return PartDetail::Make([=](const PartDetail::Fineness& f) {
+        Path kept;
+        for (std::size_t i : f.KeptPoints(points)) kept.push_back(points[i]);
+        return TubeMesh(kept, startRadius, endRadius, f.Turn(reach, sides, PartDetail::MIN_TUBE_SIDES));
+    });
 }
 
 Path ArcPath(Vector3 centre, float radius, Vector3 u, Vector3 v, float fromDegrees, float toDegrees, int steps,

@@ -17,10 +17,11 @@
 #include "game/content/objects/KindDesign.h"
 #include "game/content/objects/ModelParts.h"
 #include "game/content/objects/ObjectModel.h"
+#include "game/content/objects/RoundParts.h"
 
 namespace Designs {
 
-namespace mf = engine::MeshFactory;
+namespace mf = RoundParts;
 namespace mp = ModelParts;
 using engine::Color;
 using engine::Quaternion;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/Mesh.h"
+#include "game/content/objects/PartDetail.h"
 #include "game/content/objects/designs/Designs.h"
 #include "game/content/objects/designs/FoodThemeParts.h"
 
@@ -82,7 +83,9 @@ void AddBeadEye(const PosedModel& model, Vector3 position, float radius, Vector3
     model.Add(mf::Sphere(radius * 0.32f, 6, 4), {glint}, Color::White(), true);
 }
 
-MeshPtr Tube(const Path& path, const std::vector<float>& radii, int sides) {
+namespace {
+
+MeshPtr TubeMesh(const Path& path, const std::vector<float>& radii, int sides) {
     MeshBuilder b;
     if (path.size() < 2 || radii.empty() || sides < 3) return b.Finish();
     const std::size_t n = path.size();
@@ -116,6 +119,38 @@ MeshPtr Tube(const Path& path, const std::vector<float>& radii, int sides) {
         for (std::uint32_t s = 0; s + 1 < stride; ++s) b.Triangle(centre, first + s, first + s + 1);
     }
     return b.Finish();
+}
+
+MeshPtr LumpyMesh(float bumpiness, float seed, int segments, int rings) {
+    auto sphere = engine::MeshFactory::Sphere(0.5f, segments, rings);
+    std::vector<Vector3> positions = sphere->Vertices();
+    for (Vector3& p : positions) {
+        Vector3 d = p.Normalized();
+        p = d * (0.5f * (1.0f + bumpiness * Bump(d, seed)));
+    }
+    auto mesh = std::make_shared<engine::Mesh>("Lumpy");
+    mesh->SetVertices(std::move(positions));
+    mesh->SetTriangles(sphere->Triangles());
+    mesh->RecalculateNormals();
+    mesh->OrientTrianglesToNormals();
+    return mesh;
+}
+
+}  // namespace
+
+MeshPtr Tube(const Path& path, const std::vector<float>& radii, int sides) {
+    float reach = 0.0f;
+    for (float r : radii) reach = std::max(reach, std::abs(r));
+    return PartDetail::Make([=](const PartDetail::Fineness& f) {
+        Path keptPath;
+        std::vector<float> keptRadii;
+        for (std::size_t i : f.KeptPoints(path)) {
+            keptPath.push_back(path[i]);
+            if (radii.size() > 1) keptRadii.push_back(radii[std::min(i, radii.size() - 1)]);
+        }
+        if (radii.size() <= 1) keptRadii = radii;
+        return TubeMesh(keptPath, keptRadii, f.Turn(reach, sides, PartDetail::MIN_TUBE_SIDES));
+    });
 }
 
 Path Resample(const Path& path, int count) {
@@ -158,18 +193,12 @@ Path Arc(Vector3 centre, float radius, float fromDegrees, float toDegrees, int s
 }
 
 MeshPtr Lumpy(float bumpiness, float seed, int segments, int rings) {
-    auto sphere = mf::Sphere(0.5f, segments, rings);
-    std::vector<Vector3> positions = sphere->Vertices();
-    for (Vector3& p : positions) {
-        Vector3 d = p.Normalized();
-        p = d * (0.5f * (1.0f + bumpiness * Bump(d, seed)));
-    }
-    auto mesh = std::make_shared<engine::Mesh>("Lumpy");
-    mesh->SetVertices(std::move(positions));
-    mesh->SetTriangles(sphere->Triangles());
-    mesh->RecalculateNormals();
-    mesh->OrientTrianglesToNormals();
-    return mesh;
+    float reach = 0.5f * (1.0f + std::abs(bumpiness));
+    return PartDetail::Make([=](const PartDetail::Fineness& f) {
+        int turn = f.Turn(reach, segments, PartDetail::MIN_TURN);
+        int ringsNow = PartDetail::Fineness::Scaled(rings, segments, turn, PartDetail::MIN_RINGS);
+        return LumpyMesh(bumpiness, seed, turn, ringsNow);
+    });
 }
 
 Outline SectorOutline(float radius, float fromDegrees, float toDegrees, int steps) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/content/objects/PartDetail.h"
 #include "game/content/objects/designs/Designs.h"
 #include "game/content/objects/designs/NatureThemeParts.h"
 
@@ -17,13 +18,7 @@ float Bump(Vector3 d, float seed) {
            0.6f * std::sin(4.3f * d.z - 2.1f * d.x + 0.5f * seed) + 0.4f * std::cos(5.2f * d.y + 3.3f * d.z + seed);
 }
 
-}  // namespace
-
-void AddBeadEye(const PosedModel& model, Vector3 position, float radius) {
-    model.Add(mf::Sphere(radius, 10, 7), {position}, INK, true);
-}
-
-MeshPtr Tube(const Path& controlPath, const std::vector<float>& controlRadii, int sides) {
+MeshPtr TubeMesh(const Path& controlPath, const std::vector<float>& controlRadii, int sides) {
     const std::size_t controls = std::min(controlPath.size(), controlRadii.size());
     if (controls < 2 || sides < 3) return mf::FromTriangles({}, {}, mf::NormalMode::Smooth);
     // A Catmull-Rom pass through the control points keeps bends round without many of them.
@@ -85,6 +80,20 @@ MeshPtr Tube(const Path& controlPath, const std::vector<float>& controlRadii, in
         triangle(at(n - 1, s), at(n - 1, s + 1), start + 1);
     }
     return mf::FromTriangles(points, indices, mf::NormalMode::Smooth);
+}
+
+}  // namespace
+
+void AddBeadEye(const PosedModel& model, Vector3 position, float radius) {
+    model.Add(mf::Sphere(radius, 10, 7), {position}, INK, true);
+}
+
+MeshPtr Tube(const Path& controlPath, const std::vector<float>& controlRadii, int sides) {
+    float reach = 0.0f;
+    for (float r : controlRadii) reach = std::max(reach, std::abs(r));
+    return PartDetail::Make([=](const PartDetail::Fineness& f) {
+        return TubeMesh(controlPath, controlRadii, f.Turn(reach, sides, PartDetail::MIN_TUBE_SIDES));
+    });
 }
 
 MeshPtr Faceted(const Outline& outline, const std::vector<FacetRing>& rings) {

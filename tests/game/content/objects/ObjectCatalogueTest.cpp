@@ -104,6 +104,35 @@ TEST_F(ObjectCatalogueTest, EveryKindIsAValidChunkyObjectOfTheCommonSize) {
     }
 }
 
+// The largest heap a level holds, and what the renderer may draw of it in a frame, lit and
+// into the shadow map.
+constexpr int HEAP_OBJECTS = 180;
+constexpr int HEAP_TRIANGLES = 150000;
+// A round part's shadow drawn as a hexagon is 13% narrower across its flats (and the lit mesh
+// is refitted to the full size): some 5 pixels on a kind 80 across, within the shadow's soft edge.
+constexpr float SHADOW_SIZE_GAP = 0.14f;
+static_assert(HEAP_OBJECTS * ObjectModel::KIND_TRIANGLE_BUDGET <= HEAP_TRIANGLES);
+
+TEST_F(ObjectCatalogueTest, EveryKindKeepsToItsTriangleBudgetWithAShadowCopyOfItsShape) {
+    for (const Made& made : *all_) {
+        const ObjectKind& kind = made.kind;
+        SCOPED_TRACE(made.pack + " " + kind.shape);
+        ASSERT_NE(kind.mesh, nullptr);
+        ASSERT_NE(kind.shadowMesh, nullptr);
+        std::string problem;
+        EXPECT_TRUE(kind.shadowMesh->Validate(problem)) << problem;
+        EXPECT_LE(kind.mesh->TriangleCount(), ObjectModel::LIT_TRIANGLE_BUDGET);
+        EXPECT_LE(kind.mesh->TriangleCount() + kind.shadowMesh->TriangleCount(), ObjectModel::KIND_TRIANGLE_BUDGET);
+        EXPECT_LE(kind.shadowMesh->TriangleCount(), kind.mesh->TriangleCount());
+        // Coarser, the same shape: the copy fills the same box to within a few pixels of a kind
+        // some 80 pixels across, less than a soft shadow's edge.
+        Vector3 lit = kind.mesh->GetBounds().Size();
+        Vector3 shadow = kind.shadowMesh->GetBounds().Size();
+        for (float gap : {lit.x - shadow.x, lit.y - shadow.y, lit.z - shadow.z})
+            EXPECT_NEAR(gap, 0.0f, SHADOW_SIZE_GAP);
+    }
+}
+
 TEST_F(ObjectCatalogueTest, KindsOfOnePackDifferInShape) {
     std::map<std::string, std::set<std::string>> shapes;
     std::map<std::string, int> counts;
