@@ -7,4 +7,7 @@ namespace engine {
 
 bool GlContextCurrent();
 
+// Sets the bound 2D texture's filter both ways and clamps it at its edges.
+void SetTextureSampling(int filter);
+
 }  // namespace engine

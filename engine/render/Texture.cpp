@@ -23,10 +23,7 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> pixels, bo
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InternalFormat(format)), width, height, 0, PixelFormat(format),
                  GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
     GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetTextureSampling(filter);
     gpu_.Set(static_cast<std::int64_t>(width) * height * BytesPerTexel(format));
 }
 
