@@ -31,9 +31,6 @@ constexpr std::int64_t SWEEP_INTERVAL = 300;
 // (back faces in the map keep lit faces clean; more would lift shadows off their casters).
 constexpr float NORMAL_BIAS_TEXELS = 1.0f;
 constexpr float GAMMA = 2.2f;
-// Shifted copies of a silhouette that make up its outline: the line is round to within
-// width * (1 - cos(180 / n)) pixels.
-constexpr int OUTLINE_DIRECTIONS = 16;
 
 Vector3 LinearRgb(Color c, float scale = 1.0f) {
     return {std::pow(std::max(c.r, 0.0f), GAMMA) * scale, std::pow(std::max(c.g, 0.0f), GAMMA) * scale,

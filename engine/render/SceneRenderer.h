@@ -44,6 +44,11 @@ class Scene;
 
 class SceneRenderer {
 public:
+    // Shifted copies of a silhouette that make up its outline, each as many triangles as the
+    // mesh: the line is round to within width * (1 - cos(180 / n)) pixels, and parts thinner
+    // than 2 * width * sin(180 / n) would show a gap between themselves and their line.
+    static constexpr int OUTLINE_DIRECTIONS = 16;
+
     // Wall time of the last Render: all of it, and the part spent preparing (gathering,
     // culling, batching, writing instance data) without calling GL.
     struct Timings {

@@ -63,7 +63,8 @@ bool FindStatsLine(const std::string& text, StatsLine& line) {
                        &line.frames, &line.drawCalls, &line.triangles, &line.gpuBytes, &line.cpuMsMedian) == 5;
 }
 
-TEST(StatsOptionTest, AnOffscreenRunPrintsTheFiguresOfTheFramesItDrew) {
+// Named as a render test: the software driver keeps allocations for the life of the process.
+TEST(StatsRenderTest, AnOffscreenRunPrintsTheFiguresOfTheFramesItDrew) {
     {
         engine::GraphicsConfig config;
         config.mode = engine::GraphicsMode::Offscreen;

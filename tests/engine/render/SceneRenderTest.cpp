@@ -327,8 +327,8 @@ TEST_F(SceneRenderTest, CubesShareOneDrawPerPassAndEveryDrawIsCounted) {
     // Shadow map: the cubes (the floor casts none). Opaque: cubes, floor. Outline: stencil
     // mask and hull of the one outlined cube. Particles: one batch.
     EXPECT_EQ(stats.drawCalls, 6);
-    // The outline is the silhouette drawn sixteen times, shifted round a circle.
-    EXPECT_EQ(stats.instances, 3 + 3 + 1 + 1 + 16 + 40);
+    // The outline is the silhouette drawn once per direction, shifted round a circle.
+    EXPECT_EQ(stats.instances, 3 + 3 + 1 + 1 + SceneRenderer::OUTLINE_DIRECTIONS + 40);
     for (int i = 0; i < 20; ++i) AddCube(MeshFactory::Cube(), {0.0f, 0.5f, -4.0f}, Color::White());
     RenderFrame();
     // Twenty new meshes are twenty new groups in the shadow and opaque passes.
@@ -347,9 +347,9 @@ TEST_F(SceneRenderTest, ShadowPassDrawsTheLowDetailCopy) {
     RenderFrame();
     const RenderStats& stats = CurrentRenderStats();
     // Shadow map: three coarse spheres. Opaque: three fine ones and the floor. Outline: the
-    // green sphere's mask and its sixteen shifted copies, at full detail.
-    EXPECT_EQ(stats.triangles,
-              3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 + 17 * fine->TriangleCount());
+    // green sphere's mask and its shifted copies, at full detail.
+    EXPECT_EQ(stats.triangles, 3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 +
+                                   (1 + SceneRenderer::OUTLINE_DIRECTIONS) * fine->TriangleCount());
     EXPECT_EQ(stats.drawCalls, 5);
     // The copy still casts the shadow.
     Vector3 base = blue_->GetTransform().Position();
