@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
@@ -116,19 +117,35 @@ void SceneRenderer::GatherScene(const Scene& scene) {
     }
 }
 
+SceneRenderer::ComponentRole SceneRenderer::RoleOf(const Component& component) {
+    if (dynamic_cast<const MeshRenderer*>(&component)) return ComponentRole::MeshRenderer;
+    if (dynamic_cast<const Outline*>(&component)) return ComponentRole::Outline;
+    if (dynamic_cast<const ParticleSystem*>(&component)) return ComponentRole::ParticleSystem;
+    if (dynamic_cast<const Camera*>(&component)) return ComponentRole::Camera;
+    if (dynamic_cast<const Light*>(&component)) return ComponentRole::Light;
+    return ComponentRole::None;
+}
+
 void SceneRenderer::Classify(Component& component) {
-    // Every object has a transform: skip it before the casts.
+    // Every object has a transform: skip it before the look-up.
     if (typeid(component) == typeid(Transform)) return;
-    if (auto* renderer = dynamic_cast<MeshRenderer*>(&component)) {
-        renderers_.push_back(renderer);
-    } else if (auto* outline = dynamic_cast<Outline*>(&component)) {
-        outlines_.push_back({&outline->GetGameObject(), outline});
-    } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
-        particleSystems_.push_back(particles);
-    } else if (auto* camera = dynamic_cast<Camera*>(&component)) {
-        cameras_.push_back(camera);
-    } else if (auto* light = dynamic_cast<Light*>(&component); light && !light_) {
-        light_ = light;
+    // A UI-heavy screen has thousands of components a frame and few kinds of them: the casts
+    // are made once per kind.
+    auto [it, added] = roles_.try_emplace(std::type_index(typeid(component)), ComponentRole::None);
+    if (added) it->second = RoleOf(component);
+    switch (it->second) {
+    case ComponentRole::MeshRenderer: renderers_.push_back(&static_cast<MeshRenderer&>(component)); break;
+    case ComponentRole::Outline: {
+        auto& outline = static_cast<Outline&>(component);
+        outlines_.push_back({&outline.GetGameObject(), &outline});
+        break;
+    }
+    case ComponentRole::ParticleSystem: particleSystems_.push_back(&static_cast<ParticleSystem&>(component)); break;
+    case ComponentRole::Camera: cameras_.push_back(&static_cast<Camera&>(component)); break;
+    case ComponentRole::Light:
+        if (!light_) light_ = &static_cast<Light&>(component);
+        break;
+    case ComponentRole::None: break;
     }
 }
 

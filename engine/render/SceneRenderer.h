@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -117,7 +119,11 @@ private:
         int height = 0;
     };
 
+    // What the renderer does with a component of a given type.
+    enum class ComponentRole : std::uint8_t { None, MeshRenderer, Outline, ParticleSystem, Camera, Light };
+
     explicit SceneRenderer(GraphicsDevice& device);
+    static ComponentRole RoleOf(const Component& component);
 
     void Gather();
     void GatherScene(const Scene& scene);
@@ -157,6 +163,7 @@ private:
     int framesWithoutShadows_ = 0;
     Timings timings_;
 
+    std::unordered_map<std::type_index, ComponentRole> roles_;
     // Per-frame storage, kept between frames so a steady scene allocates nothing.
     std::vector<MeshRenderer*> renderers_;
     std::vector<OutlineOwner> outlines_;
