@@ -320,11 +320,10 @@ TEST_F(SceneRenderTest, TranslucentLinesAreDrawnOnceWhereTheyOverlap) {
     GameObject& left = AddOutlinedBall({-0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfWhite);
     GameObject& right = AddOutlinedBall({0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfWhite);
     Vector3 gap{0.0f, 0.5f, -2.0f};
-    int leftEdge = 0;
     for (GameObject* ball : {&left, &right}) ball->GetComponent<Outline>()->SetEnabled(false);
     RenderFrame();
     Pixel floor = At(gap);
-    leftEdge = BallEdge(left, 0.0f);
+    int leftEdge = BallEdge(left, 0.0f);
     int rightEdge = BallEdge(right, 180.0f);
     float gapPixels = camera_->WorldToScreenPoint(right.GetTransform().Position()).x -
                       camera_->WorldToScreenPoint(left.GetTransform().Position()).x;
