@@ -316,9 +316,9 @@ TEST_F(SceneRenderTest, OverlappingOutlinesKeepTheirOwnColourAndWidth) {
 
 TEST_F(SceneRenderTest, TranslucentLinesAreDrawnOnceWhereTheyOverlap) {
     constexpr float WIDTH = 12.0f;
-    const Color halfWhite(1.0f, 1.0f, 1.0f, 0.5f);
-    GameObject& left = AddOutlinedBall({-0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfWhite);
-    GameObject& right = AddOutlinedBall({0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfWhite);
+    const Color halfBlack(0.0f, 0.0f, 0.0f, 0.5f);
+    GameObject& left = AddOutlinedBall({-0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfBlack);
+    GameObject& right = AddOutlinedBall({0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfBlack);
     Vector3 gap{0.0f, 0.5f, -2.0f};
     for (GameObject* ball : {&left, &right}) ball->GetComponent<Outline>()->SetEnabled(false);
     RenderFrame();
@@ -332,10 +332,10 @@ TEST_F(SceneRenderTest, TranslucentLinesAreDrawnOnceWhereTheyOverlap) {
     for (GameObject* ball : {&left, &right}) ball->GetComponent<Outline>()->SetEnabled(true);
     RenderFrame();
     Pixel lined = At(gap);
-    // Half white over the floor once; twice would be three quarters.
-    EXPECT_NEAR(lined.r, (floor.r + 255) / 2, 4);
-    EXPECT_NEAR(lined.g, (floor.g + 255) / 2, 4);
-    EXPECT_NEAR(lined.b, (floor.b + 255) / 2, 4);
+    // Half black over the floor once halves it; twice would leave a quarter.
+    EXPECT_NEAR(lined.r, floor.r / 2, 4);
+    EXPECT_NEAR(lined.g, floor.g / 2, 4);
+    EXPECT_NEAR(lined.b, floor.b / 2, 4);
 }
 
 TEST_F(SceneRenderTest, OutlineMaskIsHeldOnlyWhileSomethingIsOutlined) {
@@ -539,6 +539,37 @@ TEST_F(SceneRenderTest, SecondCameraDrawsIntoARenderTexture) {
     // The main camera still drew the screen.
     Pixel green = At(Top(*green_));
     EXPECT_GT(green.g, green.r + 80);
+}
+
+TEST_F(SceneRenderTest, OutlineIsDrawnInARenderTextureCamerasView) {
+    constexpr int W = 96;
+    constexpr int H = 64;
+    auto target = std::make_shared<RenderTexture>(W, H);
+    GameObject& previewObject = GameObject::Create("Preview");
+    previewObject.GetTransform().SetPosition(Top(*green_) + Vector3{0.0f, 4.0f, 0.0f});
+    previewObject.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Camera& preview = previewObject.AddComponent<Camera>();
+    preview.depth = -1.0f;
+    preview.targetTexture = target;
+    RenderFrame();
+    ASSERT_TRUE(target->IsCreated());
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(W) * H * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->Framebuffer());
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    device_->BindScreenTarget();
+    auto texel = [&](Vector3 world, float dx) {
+        Vector3 s = preview.WorldToScreenPoint(world);
+        std::size_t i = (static_cast<std::size_t>(s.y) * W + static_cast<std::size_t>(s.x + dx)) * 4;
+        return Pixel{texels[i], texels[i + 1], texels[i + 2]};
+    };
+    // Straight above, the cube's top face is its silhouette: the line two texels past its
+    // edge, the floor past the line's width.
+    Vector3 rightEdge = Top(*green_) + Vector3{0.5f, 0.0f, 0.0f};
+    Pixel line = texel(rightEdge, 2.0f);
+    EXPECT_GT(line.r, 200);
+    EXPECT_GT(line.g, 200);
+    EXPECT_LT(line.b, 60);
+    EXPECT_GT(texel(rightEdge, 7.0f).b, 120);
 }
 
 TEST_F(SceneRenderTest, CapturesPngFiles) {
