@@ -8,7 +8,18 @@
 
 namespace engine {
 
-enum class GpuUse { ScreenTarget, RenderTexture, ShadowMap, MeshBuffers, InstanceBuffer, UiBuffers, Textures, Particles, COUNT };
+enum class GpuUse {
+    ScreenTarget,
+    RenderTexture,
+    ShadowMap,
+    OutlineMask,
+    MeshBuffers,
+    InstanceBuffer,
+    UiBuffers,
+    Textures,
+    Particles,
+    COUNT
+};
 
 namespace GpuMemory {
 

@@ -32,6 +32,8 @@ constexpr std::int64_t SWEEP_INTERVAL = 300;
 // (back faces in the map keep lit faces clean; more would lift shadows off their casters).
 constexpr float NORMAL_BIAS_TEXELS = 1.0f;
 constexpr float GAMMA = 2.2f;
+// Points nearer the camera plane than this (clip w) make a projected rectangle meaningless.
+constexpr float MIN_CLIP_W = 1e-4f;
 
 Vector3 LinearRgb(Color c, float scale = 1.0f) {
     return {std::pow(std::max(c.r, 0.0f), GAMMA) * scale, std::pow(std::max(c.g, 0.0f), GAMMA) * scale,
@@ -45,6 +47,40 @@ void CountDraw(int instances, int triangles) {
     ++stats.drawCalls;
     stats.instances += instances;
     stats.triangles += instances * triangles;
+}
+
+// The pixel rectangle (x0, y0, x1, y1 within a viewport of `width` x `height`) that the
+// bounds cover on screen, grown by `grow`; the whole viewport when part of them lies behind the
+// camera. False when none of it is inside the viewport.
+bool ScreenRect(const Bounds& bounds, const Matrix4x4& viewProjection, int width, int height, float grow,
+                float (&rect)[4]) {
+    float w = static_cast<float>(width);
+    float h = static_cast<float>(height);
+    float low[2] = {w, h};
+    float high[2] = {0.0f, 0.0f};
+    Vector3 lo = bounds.Min();
+    Vector3 hi = bounds.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        Vector4 p = viewProjection * Vector4((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                                             (corner & 4) ? hi.z : lo.z, 1.0f);
+        if (p.w < MIN_CLIP_W) {
+            rect[0] = rect[1] = 0.0f;
+            rect[2] = w;
+            rect[3] = h;
+            return true;
+        }
+        float x = (p.x / p.w * 0.5f + 0.5f) * w;
+        float y = (p.y / p.w * 0.5f + 0.5f) * h;
+        low[0] = std::min(low[0], x);
+        low[1] = std::min(low[1], y);
+        high[0] = std::max(high[0], x);
+        high[1] = std::max(high[1], y);
+    }
+    rect[0] = std::max(std::floor(low[0] - grow), 0.0f);
+    rect[1] = std::max(std::floor(low[1] - grow), 0.0f);
+    rect[2] = std::min(std::ceil(high[0] + grow), w);
+    rect[3] = std::min(std::ceil(high[1] + grow), h);
+    return rect[0] < rect[2] && rect[1] < rect[3];
 }
 
 constexpr std::size_t INSTANCE_BYTES = sizeof(VertexLayout::MeshInstance);
@@ -77,9 +113,11 @@ void SceneRenderer::Render() {
     ClearScreen();
     meshes_.NextFrame();
     shadowsDrawn_ = false;
+    outlinesDrawn_ = false;
     for (Camera* camera : cameras_) RenderCamera(*camera);
     RestoreState();
     ReleaseIdleShadowMap();
+    ReleaseIdleOutlineMask();
     if (++frames_ % SWEEP_INTERVAL == 0) meshes_.Sweep(MESH_IDLE_FRAMES);
     timings_.totalSeconds = Seconds(start, Clock::now());
 }
@@ -87,6 +125,11 @@ void SceneRenderer::Render() {
 void SceneRenderer::ReleaseIdleShadowMap() {
     framesWithoutShadows_ = shadowsDrawn_ ? 0 : framesWithoutShadows_ + 1;
     if (framesWithoutShadows_ == SHADOW_IDLE_FRAMES) shadowMap_.Release();
+}
+
+void SceneRenderer::ReleaseIdleOutlineMask() {
+    framesWithoutOutlines_ = outlinesDrawn_ ? 0 : framesWithoutOutlines_ + 1;
+    if (framesWithoutOutlines_ == OUTLINE_IDLE_FRAMES) outlineMask_.Release();
 }
 
 // ---- Gathering -------------------------------------------------------------------------
@@ -149,15 +192,15 @@ void SceneRenderer::Classify(Component& component) {
     }
 }
 
-const Outline* SceneRenderer::OutlineFor(const GameObject& object) const {
-    if (outlines_.empty()) return nullptr;
+int SceneRenderer::OutlineFor(const GameObject& object) const {
+    if (outlines_.empty()) return -1;
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
         const GameObject* owner = &t->GetGameObject();
-        for (const OutlineOwner& entry : outlines_) {
-            if (entry.object == owner) return entry.outline;
+        for (std::size_t i = 0; i < outlines_.size(); ++i) {
+            if (outlines_[i].object == owner) return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 std::size_t SceneRenderer::GroupOf(const MeshGpuCache::Entry* gpu, const MeshGpuCache::Entry* shadowGpu) {
@@ -187,9 +230,11 @@ void SceneRenderer::AddItem(MeshRenderer& renderer) {
     item.layerBit = LayerBit(renderer.GetGameObject().Layer());
     item.castShadows = renderer.castShadows;
     item.receiveShadows = renderer.receiveShadows;
-    const Outline* outline = OutlineFor(renderer.GetGameObject());
+    int outlineIndex = OutlineFor(renderer.GetGameObject());
+    const Outline* outline = outlineIndex >= 0 ? outlines_[static_cast<std::size_t>(outlineIndex)].outline : nullptr;
     if (outline && outline->width >= MIN_OUTLINE_WIDTH && outline->color.a > 0.0f) {
         item.outlined = true;
+        item.outlineId = outlineIndex % OutlineMask::MAX_ID + 1;
         item.outlineWidth = outline->width;
         item.outlineColor = outline->color;
         anyOutlined_ = true;
@@ -258,6 +303,7 @@ void SceneRenderer::RenderCamera(Camera& camera) {
 
 std::size_t SceneRenderer::CullVisible(std::uint32_t mask, const Frustum& frustum) {
     visible_.clear();
+    outlineQuads_.clear();
     for (MeshGroup& group : groups_) group.plain = group.outlined = group.casters = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
@@ -265,6 +311,7 @@ std::size_t SceneRenderer::CullVisible(std::uint32_t mask, const Frustum& frustu
         visible_.push_back(i);
         MeshGroup& group = groups_[item.group];
         ++(item.outlined ? group.outlined : group.plain);
+        if (item.outlined) AddOutlineQuad(item);
     }
     std::size_t cursor = 0;
     for (MeshGroup& group : groups_) {
@@ -285,6 +332,16 @@ std::size_t SceneRenderer::CullVisible(std::uint32_t mask, const Frustum& frustu
     return cursor;
 }
 
+void SceneRenderer::AddOutlineQuad(const DrawItem& item) {
+    // An outline on a parent rings all its children's meshes as one shape: one quad for all.
+    for (OutlineQuad& quad : outlineQuads_) {
+        if (quad.id != item.outlineId) continue;
+        quad.bounds.Encapsulate(item.bounds);
+        return;
+    }
+    outlineQuads_.push_back({item.outlineId, item.outlineWidth, item.outlineColor, item.bounds});
+}
+
 void SceneRenderer::WriteInstance(const DrawItem& item, std::size_t slot) {
     VertexLayout::MeshInstance& out = instances_[slot];
     std::memcpy(out.model, item.world.m.data(), sizeof(out.model));
@@ -294,7 +351,7 @@ void SceneRenderer::WriteInstance(const DrawItem& item, std::size_t slot) {
     out.params[0] = item.material.specular;
     out.params[1] = item.material.shininess;
     out.params[2] = item.outlined ? item.outlineWidth : 0.0f;
-    out.params[3] = 0.0f;
+    out.params[3] = static_cast<float>(item.outlineId);
     out.outlineColor = item.outlineColor;
 }
 
@@ -355,11 +412,11 @@ void SceneRenderer::UploadInstances() {
     instanceBuffer_.Fill(instances_.data(), instances_.size() * INSTANCE_BYTES);
 }
 
-void SceneRenderer::DrawGroup(const MeshGroup& group, std::size_t start, int count, int repeat) {
+void SceneRenderer::DrawGroup(const MeshGroup& group, std::size_t start, int count) {
     if (count <= 0) return;
-    MeshGpuCache::BindInstances(*group.gpu, instanceBuffer_.Id(), start * INSTANCE_BYTES, static_cast<unsigned>(repeat));
-    glDrawElementsInstanced(GL_TRIANGLES, group.gpu->indexCount, GL_UNSIGNED_INT, nullptr, count * repeat);
-    CountDraw(count * repeat, group.gpu->triangles);
+    MeshGpuCache::BindInstances(*group.gpu, instanceBuffer_.Id(), start * INSTANCE_BYTES, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, group.gpu->indexCount, GL_UNSIGNED_INT, nullptr, count);
+    CountDraw(count, group.gpu->triangles);
 }
 
 void SceneRenderer::RenderShadowMap(const ShadowVolume& shadow) {
@@ -444,37 +501,74 @@ void SceneRenderer::DrawOpaque(const Camera& camera, const Matrix4x4& viewProjec
 }
 
 void SceneRenderer::DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport) {
-    bool any = std::any_of(groups_.begin(), groups_.end(), [](const MeshGroup& g) { return g.outlined > 0; });
-    if (!any) return;
-    // Mark every outlined object's whole silhouette, hidden parts included...
+    if (outlineQuads_.empty() || !outlineMask_.Ensure(viewport.width, viewport.height)) return;
+    outlinesDrawn_ = true;
+    // Hidden parts count: the line rings the whole object, over everything else.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    DrawOutlineMask(viewProjection, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    MarkOutlinedSilhouettes(viewProjection);
+    DrawOutlineQuads(viewProjection, viewport);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawOutlineMask(const Matrix4x4& viewProjection, const Viewport& viewport) {
+    // Single-sampled whatever the target: the line's outer edge is smoothed by its distance,
+    // its inner edge is the target's own stencil mark.
+    outlineMask_.BeginDrawing(viewport.width, viewport.height);
+    glDisable(GL_BLEND);
+    shaders_.Mask().Use();
+    ShaderProgram::Set(shaders_.MaskLocations().viewProj, viewProjection);
+    for (const MeshGroup& group : groups_) DrawGroup(group, group.outlinedStart, group.outlined);
+}
+
+void SceneRenderer::MarkOutlinedSilhouettes(const Matrix4x4& viewProjection) {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
     shaders_.Depth().Use();
     ShaderProgram::Set(shaders_.DepthLocations().viewProj, viewProjection);
     for (const MeshGroup& group : groups_) DrawGroup(group, group.outlinedStart, group.outlined);
-    // ...then the shifted copies outside it, each pixel once so translucent lines stay even.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SceneRenderer::DrawOutlineQuads(const Matrix4x4& viewProjection, const Viewport& viewport) {
+    // Outside the marked silhouettes, each pixel once so translucent lines stay even where two
+    // lines meet.
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
     const ShaderLibrary::OutlineUniforms& u = shaders_.OutlineLocations();
     shaders_.OutlineShader().Use();
-    ShaderProgram::Set(u.viewProj, viewProjection);
     ShaderProgram::Set(u.viewportSize, static_cast<float>(viewport.width), static_cast<float>(viewport.height));
-    ShaderProgram::Set(u.directions, OUTLINE_DIRECTIONS);
-    for (const MeshGroup& group : groups_) {
-        DrawGroup(group, group.outlinedStart, group.outlined, OUTLINE_DIRECTIONS);
+    ShaderProgram::Set(u.origin, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    ShaderProgram::Set(u.mask, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, outlineMask_.Texture());
+    glBindVertexArray(outlineMask_.QuadVertexArray());
+    for (const OutlineQuad& quad : outlineQuads_) {
+        float rect[4];
+        // One pixel past the line's soft edge.
+        if (!ScreenRect(quad.bounds, viewProjection, viewport.width, viewport.height, quad.width + 2.0f, rect)) {
+            continue;
+        }
+        ShaderProgram::Set(u.rect, rect[0], rect[1], rect[2], rect[3]);
+        ShaderProgram::Set(u.id, quad.id);
+        ShaderProgram::Set(u.width, quad.width);
+        ShaderProgram::Set(u.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        CountDraw(1, OUTLINE_QUAD_TRIANGLES);
     }
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::GatherParticles(std::uint32_t mask) {

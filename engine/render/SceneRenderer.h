@@ -24,6 +24,7 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshGpuCache.h"
+#include "engine/render/OutlineMask.h"
 #include "engine/render/ParticleBatch.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShaderLibrary.h"
@@ -46,10 +47,9 @@ class Scene;
 
 class SceneRenderer {
 public:
-    // Shifted copies of a silhouette that make up its outline, each as many triangles as the
-    // mesh: the line is round to within width * (1 - cos(180 / n)) pixels, and parts thinner
-    // than 2 * width * sin(180 / n) would show a gap between themselves and their line.
-    static constexpr int OUTLINE_DIRECTIONS = 16;
+    // An outlined object costs its mesh twice (the stencil mark, the id mask) and two
+    // triangles for the quad its line is drawn in.
+    static constexpr int OUTLINE_QUAD_TRIANGLES = 2;
 
     // Wall time of the last Render: all of it, and the part spent preparing (gathering,
     // culling, batching, writing instance data) without calling GL.
@@ -64,6 +64,8 @@ public:
     // Copies of meshes no object has drawn with for this many frames (about ten seconds) are
     // freed on the next sweep and made again when drawn.
     static constexpr std::int64_t MESH_IDLE_FRAMES = 600;
+    // The outline mask is let go after this many frames in a row with nothing outlined.
+    static constexpr int OUTLINE_IDLE_FRAMES = 180;
 
     // Null with `error` set when the shaders do not build on this context.
     static std::unique_ptr<SceneRenderer> Create(GraphicsDevice& device, std::string& error);
@@ -89,6 +91,8 @@ private:
         Material material;
         Color outlineColor;
         float outlineWidth = 0.0f;
+        // 1..OutlineMask::MAX_ID for outlined objects: what the mask holds where they are.
+        int outlineId = 0;
         std::uint32_t layerBit = 0;
         bool castShadows = true;
         bool receiveShadows = true;
@@ -111,6 +115,13 @@ private:
         const GameObject* object = nullptr;
         const Outline* outline = nullptr;
     };
+    // One outline's line as a camera sees it: the world bounds of its visible meshes.
+    struct OutlineQuad {
+        int id = 0;
+        float width = 0.0f;
+        Color color;
+        Bounds bounds;
+    };
     struct Viewport {
         GLuint framebuffer = 0;
         int x = 0;
@@ -129,7 +140,8 @@ private:
     void GatherScene(const Scene& scene);
     void Classify(Component& component);
     void AddItem(MeshRenderer& renderer);
-    const Outline* OutlineFor(const GameObject& object) const;
+    // Index into outlines_ of the outline drawn round the object, or -1.
+    int OutlineFor(const GameObject& object) const;
     std::size_t GroupOf(const MeshGpuCache::Entry* gpu, const MeshGpuCache::Entry* shadowGpu);
     void SortCameras();
 
@@ -143,30 +155,39 @@ private:
     void RenderShadowMap(const ShadowVolume& shadow);
     void BeginTarget(const Camera& camera, const Viewport& viewport);
     void DrawOpaque(const Camera& camera, const Matrix4x4& viewProjection, const ShadowVolume& shadow);
+    void AddOutlineQuad(const DrawItem& item);
     void DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport);
+    void DrawOutlineMask(const Matrix4x4& viewProjection, const Viewport& viewport);
+    void MarkOutlinedSilhouettes(const Matrix4x4& viewProjection);
+    void DrawOutlineQuads(const Matrix4x4& viewProjection, const Viewport& viewport);
     void GatherParticles(std::uint32_t mask);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection);
-    void DrawGroup(const MeshGroup& group, std::size_t start, int count, int repeat = 1);
+    void DrawGroup(const MeshGroup& group, std::size_t start, int count);
     void ClearScreen();
     void RestoreState();
     void ReleaseIdleShadowMap();
+    void ReleaseIdleOutlineMask();
 
     GraphicsDevice& device_;
     RenderSettings settings_;
     ShaderLibrary shaders_;
     MeshGpuCache meshes_;
     ShadowMap shadowMap_;
+    OutlineMask outlineMask_;
     ParticleBatch particleBatch_;
     StreamBuffer instanceBuffer_{GpuUse::InstanceBuffer};
     std::int64_t frames_ = 0;
     bool shadowsDrawn_ = false;
     int framesWithoutShadows_ = 0;
+    bool outlinesDrawn_ = false;
+    int framesWithoutOutlines_ = 0;
     Timings timings_;
 
     std::unordered_map<std::type_index, ComponentRole> roles_;
     // Per-frame storage, kept between frames so a steady scene allocates nothing.
     std::vector<MeshRenderer*> renderers_;
     std::vector<OutlineOwner> outlines_;
+    std::vector<OutlineQuad> outlineQuads_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<Camera*> cameras_;
     Light* light_ = nullptr;

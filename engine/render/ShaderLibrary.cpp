@@ -107,33 +107,66 @@ out vec4 o_color;
 void main() { o_color = vec4(1.0); }
 )";
 
-// The silhouette drawn again shifted by the line width in u_directions directions round a
-// circle: the union is the silhouette grown by a disc, a line of constant pixel width with
-// round corners for any shape. The instance attributes advance once per direction set.
-constexpr const char* OUTLINE_VERTEX = R"(
+// Outlined silhouettes, each texel the id of its outline (in 1/255 steps of the red channel).
+constexpr const char* MASK_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 4) in mat4 i_model;
 layout(location = 10) in vec4 i_params;
-layout(location = 11) in vec4 i_outlineColor;
 uniform mat4 u_viewProj;
-uniform vec2 u_viewportSize;
-uniform int u_directions;
-out vec4 v_color;
-
+flat out float v_id;
 void main() {
-    vec4 clip = u_viewProj * (i_model * vec4(a_position, 1.0));
-    float angle = 6.28318531 * float(gl_InstanceID % u_directions) / float(u_directions);
-    vec2 offset = vec2(cos(angle), sin(angle)) * i_params.z;
-    clip.xy += offset * 2.0 / u_viewportSize * clip.w;
-    gl_Position = clip;
-    v_color = i_outlineColor;
+    gl_Position = u_viewProj * (i_model * vec4(a_position, 1.0));
+    v_id = i_params.w;
+}
+)";
+
+constexpr const char* MASK_FRAGMENT = R"(
+flat in float v_id;
+out vec4 o_color;
+void main() { o_color = vec4(v_id / 255.0, 0.0, 0.0, 1.0); }
+)";
+
+// One quad per outline over its object's grown screen bounds (u_rect, pixels within the
+// viewport). Each pixel finds the nearest mask texel of its outline within a disc one pixel
+// wider than the line: the silhouette grown by a disc, so the line keeps its width round any
+// shape and meets parts however thin, with a one-pixel soft outer edge.
+constexpr const char* OUTLINE_VERTEX = R"(
+uniform vec4 u_rect;
+uniform vec2 u_viewportSize;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vec2 pixel = mix(u_rect.xy, u_rect.zw, corner);
+    gl_Position = vec4(pixel / u_viewportSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* OUTLINE_FRAGMENT = R"(
-in vec4 v_color;
+uniform sampler2D u_mask;
+uniform vec2 u_viewportSize;
+uniform vec2 u_origin;
+uniform int u_id;
+uniform float u_width;
+uniform vec4 u_color;
 out vec4 o_color;
-void main() { o_color = v_color; }
+void main() {
+    ivec2 size = ivec2(u_viewportSize);
+    ivec2 p = ivec2(gl_FragCoord.xy - u_origin);
+    int reach = int(ceil(u_width + 1.0));
+    float nearest2 = float((reach + 1) * (reach + 1));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            float d2 = float(dx * dx + dy * dy);
+            ivec2 q = p + ivec2(dx, dy);
+            if (d2 >= nearest2 || any(lessThan(q, ivec2(0))) || any(greaterThanEqual(q, size))) continue;
+            if (int(texelFetch(u_mask, q, 0).r * 255.0 + 0.5) == u_id) nearest2 = d2;
+        }
+    }
+    // Texel centres lie half a pixel inside the silhouette's edge on average: measured from
+    // them, half coverage falls at the requested width from the edge itself.
+    float coverage = clamp(u_width + 1.0 - sqrt(nearest2), 0.0, 1.0);
+    if (coverage <= 0.0) discard;
+    o_color = vec4(u_color.rgb, u_color.a * coverage);
+}
 )";
 
 constexpr const char* PARTICLE_VERTEX = R"(
@@ -174,6 +207,7 @@ void main() {
 bool ShaderLibrary::Build(bool gles, std::string& error) {
     if (!lit_.Build("lit", LIT_VERTEX, LIT_FRAGMENT, gles, error)) return false;
     if (!depth_.Build("depth", DEPTH_VERTEX, DEPTH_FRAGMENT, gles, error)) return false;
+    if (!mask_.Build("outline mask", MASK_VERTEX, MASK_FRAGMENT, gles, error)) return false;
     if (!outline_.Build("outline", OUTLINE_VERTEX, OUTLINE_FRAGMENT, gles, error)) return false;
     if (!particle_.Build("particle", PARTICLE_VERTEX, PARTICLE_FRAGMENT, gles, error)) return false;
 
@@ -185,7 +219,10 @@ bool ShaderLibrary::Build(bool gles, std::string& error) {
                     l.Location("u_shadowTexel"),  l.Location("u_shadowMap")};
     depthUniforms_ = {depth_.Location("u_viewProj")};
     const ShaderProgram& o = outline_;
-    outlineUniforms_ = {o.Location("u_viewProj"), o.Location("u_viewportSize"), o.Location("u_directions")};
+    maskUniforms_ = {mask_.Location("u_viewProj")};
+    outlineUniforms_ = {o.Location("u_rect"), o.Location("u_viewportSize"), o.Location("u_origin"),
+                        o.Location("u_id"),   o.Location("u_width"),        o.Location("u_color"),
+                        o.Location("u_mask")};
     const ShaderProgram& p = particle_;
     particleUniforms_ = {p.Location("u_viewProj"), p.Location("u_cameraRight"), p.Location("u_cameraUp")};
     return true;

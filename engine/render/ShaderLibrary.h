@@ -1,7 +1,8 @@
 // The renderer's GLSL programs and their uniform locations, built once per context.
 //   lit:      meshes with Blinn-Phong light, hemispheric ambient and soft shadows
-//   depth:    positions only (shadow maps, the outline stencil mask)
-//   outline:  silhouettes shifted round a circle of the line width
+//   depth:    positions only (shadow maps, the outline stencil mark)
+//   mask:     outlined silhouettes as their outline's id
+//   outline:  a screen quad per outline: the line from the distance to the mask
 //   particle: camera-facing soft round quads
 #pragma once
 
@@ -32,10 +33,17 @@ public:
     struct DepthUniforms {
         GLint viewProj = -1;
     };
-    struct OutlineUniforms {
+    struct MaskUniforms {
         GLint viewProj = -1;
+    };
+    struct OutlineUniforms {
+        GLint rect = -1;
         GLint viewportSize = -1;
-        GLint directions = -1;
+        GLint origin = -1;
+        GLint id = -1;
+        GLint width = -1;
+        GLint color = -1;
+        GLint mask = -1;
     };
     struct ParticleUniforms {
         GLint viewProj = -1;
@@ -48,20 +56,24 @@ public:
 
     const ShaderProgram& Lit() const { return lit_; }
     const ShaderProgram& Depth() const { return depth_; }
+    const ShaderProgram& Mask() const { return mask_; }
     const ShaderProgram& OutlineShader() const { return outline_; }
     const ShaderProgram& Particle() const { return particle_; }
     const LitUniforms& LitLocations() const { return litUniforms_; }
     const DepthUniforms& DepthLocations() const { return depthUniforms_; }
+    const MaskUniforms& MaskLocations() const { return maskUniforms_; }
     const OutlineUniforms& OutlineLocations() const { return outlineUniforms_; }
     const ParticleUniforms& ParticleLocations() const { return particleUniforms_; }
 
 private:
     ShaderProgram lit_;
     ShaderProgram depth_;
+    ShaderProgram mask_;
     ShaderProgram outline_;
     ShaderProgram particle_;
     LitUniforms litUniforms_;
     DepthUniforms depthUniforms_;
+    MaskUniforms maskUniforms_;
     OutlineUniforms outlineUniforms_;
     ParticleUniforms particleUniforms_;
 };

@@ -35,6 +35,7 @@ public:
     static void Set(GLint location, int value) { glUniform1i(location, value); }
     static void Set(GLint location, Vector3 value) { glUniform3f(location, value.x, value.y, value.z); }
     static void Set(GLint location, float x, float y) { glUniform2f(location, x, y); }
+    static void Set(GLint location, float x, float y, float z, float w) { glUniform4f(location, x, y, z, w); }
     static void Set(GLint location, const Matrix4x4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, value.m.data()); }
 
 private:

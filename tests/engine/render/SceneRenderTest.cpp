@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "engine/app/HeadlessHarness.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuMemory.h"
 #include "engine/render/GraphicsDevice.h"
@@ -17,6 +19,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/OutlineMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
@@ -131,6 +134,38 @@ protected:
         return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
     }
 
+    // A ball of the given radius whose outline is `width` pixels of `line`.
+    GameObject& AddOutlinedBall(Vector3 position, float radius, float width, Color line) {
+        GameObject& ball = GameObject::Create("Ball");
+        ball.GetTransform().SetPosition(position);
+        auto& renderer = ball.AddComponent<MeshRenderer>(MeshFactory::Sphere(radius, 48, 32));
+        renderer.material.color = Color(0.1f, 0.2f, 0.9f);
+        renderer.castShadows = false;
+        Outline& outline = ball.AddComponent<Outline>();
+        outline.width = width;
+        outline.color = line;
+        return ball;
+    }
+
+    // Pixels from the ball's centre along `degrees` (screen, anticlockwise from +x) to the
+    // first pixel that is not the blue ball.
+    int BallEdge(const GameObject& ball, float degrees) const {
+        Vector3 dir{std::cos(degrees * Mathf::DEG2RAD), std::sin(degrees * Mathf::DEG2RAD), 0.0f};
+        int r = 0;
+        while (r < SIZE && IsBall(At(ball.GetTransform().Position(), dir * static_cast<float>(r)))) ++r;
+        return r;
+    }
+
+    Pixel AlongRay(const GameObject& ball, float degrees, float distance) const {
+        Vector3 dir{std::cos(degrees * Mathf::DEG2RAD), std::sin(degrees * Mathf::DEG2RAD), 0.0f};
+        return At(ball.GetTransform().Position(), dir * distance);
+    }
+
+    // Blue, lit or in its own shade.
+    static bool IsBall(Pixel p) { return p.b > p.r + 30 && p.b > p.g + 30; }
+    static bool IsMagenta(Pixel p) { return p.r > 200 && p.b > 200 && p.g < 90; }
+    static bool IsCyan(Pixel p) { return p.g > 200 && p.b > 200 && p.r < 90; }
+
     static Vector3 Top(const GameObject& cube) { return cube.GetTransform().Position() + Vector3{0.0f, 0.5f, 0.0f}; }
 
     static GraphicsDevice* device_;
@@ -160,6 +195,8 @@ TEST_F(SceneRenderTest, ShadersBuildForDesktopAndEmbeddedGl) {
         EXPECT_TRUE(library.Lit().Valid());
         EXPECT_NE(library.LitLocations().shadowMap, -1);
         EXPECT_NE(library.OutlineLocations().viewportSize, -1);
+        EXPECT_NE(library.OutlineLocations().mask, -1);
+        EXPECT_NE(library.MaskLocations().viewProj, -1);
         EXPECT_NE(library.ParticleLocations().cameraRight, -1);
     }
 }
@@ -206,6 +243,114 @@ TEST_F(SceneRenderTest, OutlineRingsTheOutlinedObjectOnly) {
     // Past the line's width the floor shows again.
     Pixel beyond = At(leftEdge, {-7.0f, 0.0f, 0.0f});
     EXPECT_GT(beyond.b, 120);
+}
+
+TEST_F(SceneRenderTest, OutlineHasItsWidthAllRoundInAnyViewport) {
+    constexpr float WIDTH = 5.0f;
+    const Color magenta(1.0f, 0.0f, 1.0f);
+    GameObject& ball = AddOutlinedBall({0.0f, 1.0f, -2.0f}, 1.0f, WIDTH, magenta);
+    // The whole target, and a viewport away from its corner (the mask is read relative to it).
+    for (Rect rect : {Rect(0.0f, 0.0f, 1.0f, 1.0f), Rect(0.3f, 0.15f, 0.65f, 0.8f)}) {
+        camera_->rect = rect;
+        RenderFrame();
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            SCOPED_TRACE(std::to_string(rect.x) + " at " + std::to_string(degrees) + " degrees");
+            auto angle = static_cast<float>(degrees);
+            int edge = BallEdge(ball, angle);
+            ASSERT_LT(edge, SIZE / 2);
+            // The first pixel off the ball may be partly covered, and a pixel on a slanting ray
+            // lies up to a pixel further out than its step: a pixel's margin at both ends.
+            for (float d = 1.0f; d <= WIDTH - 2.0f; d += 1.0f) {
+                EXPECT_TRUE(IsMagenta(AlongRay(ball, angle, static_cast<float>(edge) + d))) << "at " << d;
+            }
+            Pixel beyond = AlongRay(ball, angle, static_cast<float>(edge) + WIDTH + 1.5f);
+            EXPECT_FALSE(IsMagenta(beyond));
+            EXPECT_GT(beyond.g, 120);
+        }
+    }
+}
+
+TEST_F(SceneRenderTest, OutlineTouchesAPartTwoPixelsWide) {
+    constexpr float WIDTH = 10.0f;
+    constexpr float TOP = 0.2f;
+    // A long bar under the camera, its top two pixels across and its edges on pixel edges.
+    float pixelsPerUnit = camera_->WorldToScreenPoint({1.0f, TOP, -2.0f}).x - camera_->WorldToScreenPoint({0.0f, TOP, -2.0f}).x;
+    float across = 2.0f / pixelsPerUnit;
+    GameObject& bar = GameObject::Create("Bar");
+    bar.GetTransform().SetPosition({0.0f, TOP * 0.5f, -2.0f});
+    bar.AddComponent<MeshRenderer>(MeshFactory::Cube({across, TOP, 3.0f})).material.color = Color(0.1f, 0.2f, 0.9f);
+    Outline& outline = bar.AddComponent<Outline>();
+    outline.width = WIDTH;
+    outline.color = Color(1.0f, 0.0f, 1.0f);
+    RenderFrame();
+    Vector3 middle{0.0f, TOP, -2.0f};
+    ASSERT_TRUE(IsBall(At(middle, {-0.5f, 0.0f, 0.0f})));
+    ASSERT_TRUE(IsBall(At(middle, {0.5f, 0.0f, 0.0f})));
+    // Every pixel from the bar's side to the line's width is line: no floor between.
+    for (float d = 0.5f; d < WIDTH - 0.5f; d += 1.0f) {
+        EXPECT_TRUE(IsMagenta(At(middle, {1.0f + d, 0.0f, 0.0f}))) << d << " px right of the bar";
+        EXPECT_TRUE(IsMagenta(At(middle, {-1.0f - d, 0.0f, 0.0f}))) << d << " px left of the bar";
+    }
+    EXPECT_FALSE(IsMagenta(At(middle, {1.0f + WIDTH + 1.5f, 0.0f, 0.0f})));
+    EXPECT_FALSE(IsMagenta(At(middle, {-1.0f - WIDTH - 1.5f, 0.0f, 0.0f})));
+}
+
+TEST_F(SceneRenderTest, OverlappingOutlinesKeepTheirOwnColourAndWidth) {
+    GameObject& left = AddOutlinedBall({-0.5f, 1.0f, -2.0f}, 0.75f, 4.0f, Color(0.0f, 1.0f, 1.0f));
+    GameObject& right = AddOutlinedBall({0.5f, 1.0f, -2.0f}, 0.75f, 8.0f, Color(1.0f, 0.0f, 1.0f));
+    RenderFrame();
+    // Round the far side of each ball, its own line at its own width.
+    for (int degrees = -60; degrees <= 60; degrees += 30) {
+        SCOPED_TRACE(degrees);
+        float away = static_cast<float>(degrees);
+        float leftAway = 180.0f + away;
+        int leftEdge = BallEdge(left, leftAway);
+        int rightEdge = BallEdge(right, away);
+        EXPECT_TRUE(IsCyan(AlongRay(left, leftAway, static_cast<float>(leftEdge) + 2.0f)));
+        EXPECT_FALSE(IsCyan(AlongRay(left, leftAway, static_cast<float>(leftEdge) + 5.5f)));
+        EXPECT_TRUE(IsMagenta(AlongRay(right, away, static_cast<float>(rightEdge) + 2.0f)));
+        EXPECT_TRUE(IsMagenta(AlongRay(right, away, static_cast<float>(rightEdge) + 6.0f)));
+        EXPECT_FALSE(IsMagenta(AlongRay(right, away, static_cast<float>(rightEdge) + 9.5f)));
+    }
+}
+
+TEST_F(SceneRenderTest, TranslucentLinesAreDrawnOnceWhereTheyOverlap) {
+    constexpr float WIDTH = 12.0f;
+    const Color halfBlack(0.0f, 0.0f, 0.0f, 0.5f);
+    GameObject& left = AddOutlinedBall({-0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfBlack);
+    GameObject& right = AddOutlinedBall({0.9f, 0.5f, -2.0f}, 0.5f, WIDTH, halfBlack);
+    Vector3 gap{0.0f, 0.5f, -2.0f};
+    for (GameObject* ball : {&left, &right}) ball->GetComponent<Outline>()->SetEnabled(false);
+    RenderFrame();
+    Pixel floor = At(gap);
+    int leftEdge = BallEdge(left, 0.0f);
+    int rightEdge = BallEdge(right, 180.0f);
+    float gapPixels = camera_->WorldToScreenPoint(right.GetTransform().Position()).x -
+                      camera_->WorldToScreenPoint(left.GetTransform().Position()).x;
+    // The middle of the gap lies inside both lines.
+    ASSERT_LT(gapPixels - static_cast<float>(leftEdge + rightEdge), 2.0f * WIDTH - 4.0f);
+    for (GameObject* ball : {&left, &right}) ball->GetComponent<Outline>()->SetEnabled(true);
+    RenderFrame();
+    Pixel lined = At(gap);
+    // Half black over the floor once halves it; twice would leave a quarter.
+    EXPECT_NEAR(lined.r, floor.r / 2, 4);
+    EXPECT_NEAR(lined.g, floor.g / 2, 4);
+    EXPECT_NEAR(lined.b, floor.b / 2, 4);
+}
+
+TEST_F(SceneRenderTest, OutlineMaskIsHeldOnlyWhileSomethingIsOutlined) {
+    RenderFrame();
+    EXPECT_EQ(GpuMemory::Of(GpuUse::OutlineMask), std::int64_t{SIZE} * SIZE * OutlineMask::TEXEL_BYTES);
+    green_->GetComponent<Outline>()->SetEnabled(false);
+    StepFrames(SceneRenderer::OUTLINE_IDLE_FRAMES - 1);
+    EXPECT_GT(GpuMemory::Of(GpuUse::OutlineMask), 0);
+    StepFrames(1);
+    EXPECT_EQ(GpuMemory::Of(GpuUse::OutlineMask), 0);
+    green_->GetComponent<Outline>()->SetEnabled(true);
+    RenderFrame();
+    EXPECT_GT(GpuMemory::Of(GpuUse::OutlineMask), 0);
+    Vector3 leftEdge = green_->GetTransform().Position() + Vector3{-0.5f, -0.5f, 0.0f};
+    EXPECT_GT(At(leftEdge, {-2.0f, 0.0f, 0.0f}).r, 200);
 }
 
 TEST_F(SceneRenderTest, FloorIsDarkerInTheShadowOfACube) {
@@ -324,15 +469,14 @@ TEST_F(SceneRenderTest, CubesShareOneDrawPerPassAndEveryDrawIsCounted) {
     burst_->Play();
     RenderFrame();
     const RenderStats& stats = CurrentRenderStats();
-    // Shadow map: the cubes (the floor casts none). Opaque: cubes, floor. Outline: stencil
-    // mask and hull of the one outlined cube. Particles: one batch.
-    EXPECT_EQ(stats.drawCalls, 6);
-    // The outline is the silhouette drawn once per direction, shifted round a circle.
-    EXPECT_EQ(stats.instances, 3 + 3 + 1 + 1 + SceneRenderer::OUTLINE_DIRECTIONS + 40);
+    // Shadow map: the cubes (the floor casts none). Opaque: cubes, floor. Outline: the id mask,
+    // the stencil mark and the quad of the one outlined cube. Particles: one batch.
+    EXPECT_EQ(stats.drawCalls, 7);
+    EXPECT_EQ(stats.instances, 3 + 3 + 1 + 1 + 1 + 1 + 40);
     for (int i = 0; i < 20; ++i) AddCube(MeshFactory::Cube(), {0.0f, 0.5f, -4.0f}, Color::White());
     RenderFrame();
     // Twenty new meshes are twenty new groups in the shadow and opaque passes.
-    EXPECT_EQ(CurrentRenderStats().drawCalls, 6 + 40);
+    EXPECT_EQ(CurrentRenderStats().drawCalls, 7 + 40);
 }
 
 TEST_F(SceneRenderTest, ShadowPassDrawsTheLowDetailCopy) {
@@ -347,10 +491,10 @@ TEST_F(SceneRenderTest, ShadowPassDrawsTheLowDetailCopy) {
     RenderFrame();
     const RenderStats& stats = CurrentRenderStats();
     // Shadow map: three coarse spheres. Opaque: three fine ones and the floor. Outline: the
-    // green sphere's mask and its shifted copies, at full detail.
+    // green sphere in the id mask and the stencil mark at full detail, and its quad.
     EXPECT_EQ(stats.triangles, 3 * coarse->TriangleCount() + 3 * fine->TriangleCount() + 2 +
-                                   (1 + SceneRenderer::OUTLINE_DIRECTIONS) * fine->TriangleCount());
-    EXPECT_EQ(stats.drawCalls, 5);
+                                   2 * fine->TriangleCount() + SceneRenderer::OUTLINE_QUAD_TRIANGLES);
+    EXPECT_EQ(stats.drawCalls, 6);
     // The copy still casts the shadow.
     Vector3 base = blue_->GetTransform().Position();
     EXPECT_LT(At({base.x, 0.0f, base.z + 0.7f}).Sum() + 90, At({base.x, 0.0f, base.z - 0.8f}).Sum());
@@ -395,6 +539,37 @@ TEST_F(SceneRenderTest, SecondCameraDrawsIntoARenderTexture) {
     // The main camera still drew the screen.
     Pixel green = At(Top(*green_));
     EXPECT_GT(green.g, green.r + 80);
+}
+
+TEST_F(SceneRenderTest, OutlineIsDrawnInARenderTextureCamerasView) {
+    constexpr int W = 96;
+    constexpr int H = 64;
+    auto target = std::make_shared<RenderTexture>(W, H);
+    GameObject& previewObject = GameObject::Create("Preview");
+    previewObject.GetTransform().SetPosition(Top(*green_) + Vector3{0.0f, 4.0f, 0.0f});
+    previewObject.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Camera& preview = previewObject.AddComponent<Camera>();
+    preview.depth = -1.0f;
+    preview.targetTexture = target;
+    RenderFrame();
+    ASSERT_TRUE(target->IsCreated());
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(W) * H * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->Framebuffer());
+    glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    device_->BindScreenTarget();
+    auto texel = [&](Vector3 world, float dx) {
+        Vector3 s = preview.WorldToScreenPoint(world);
+        std::size_t i = (static_cast<std::size_t>(s.y) * W + static_cast<std::size_t>(s.x + dx)) * 4;
+        return Pixel{texels[i], texels[i + 1], texels[i + 2]};
+    };
+    // Straight above, the cube's top face is its silhouette: the line two texels past its
+    // edge, the floor past the line's width.
+    Vector3 rightEdge = Top(*green_) + Vector3{0.5f, 0.0f, 0.0f};
+    Pixel line = texel(rightEdge, 2.0f);
+    EXPECT_GT(line.r, 200);
+    EXPECT_GT(line.g, 200);
+    EXPECT_LT(line.b, 60);
+    EXPECT_GT(texel(rightEdge, 7.0f).b, 120);
 }
 
 TEST_F(SceneRenderTest, CapturesPngFiles) {
