@@ -295,9 +295,12 @@ void SceneRenderer::RenderCamera(Camera& camera) {
     timings_.prepareSeconds += Seconds(start, Clock::now());
     UploadInstances();
     if (shadow.valid) RenderShadowMap(shadow);
+    // Before the target, like the shadow map: a tiling GPU (and the software driver) would
+    // otherwise store the half-drawn target and load it again around the mask.
+    bool outlines = anyOutlined_ && RenderOutlineMask(viewProjection, viewport);
     BeginTarget(camera, viewport);
     DrawOpaque(camera, viewProjection, shadow);
-    if (anyOutlined_) DrawOutlines(viewProjection, viewport);
+    if (outlines) DrawOutlines(viewProjection, viewport);
     DrawParticles(camera, viewProjection);
 }
 
@@ -500,16 +503,21 @@ void SceneRenderer::DrawOpaque(const Camera& camera, const Matrix4x4& viewProjec
     for (const MeshGroup& group : groups_) DrawGroup(group, group.plainStart, group.plain + group.outlined);
 }
 
-void SceneRenderer::DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport) {
-    if (outlineQuads_.empty() || !outlineMask_.Ensure(viewport.width, viewport.height)) return;
+bool SceneRenderer::RenderOutlineMask(const Matrix4x4& viewProjection, const Viewport& viewport) {
+    if (outlineQuads_.empty() || !outlineMask_.Ensure(viewport.width, viewport.height)) return false;
     outlinesDrawn_ = true;
-    // Hidden parts count: the line rings the whole object, over everything else.
+    // Hidden parts count: the line rings the whole object.
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     DrawOutlineMask(viewProjection, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    return true;
+}
+
+void SceneRenderer::DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport) {
+    // The line is drawn over everything else.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     MarkOutlinedSilhouettes(viewProjection);
     DrawOutlineQuads(viewProjection, viewport);
     glDisable(GL_STENCIL_TEST);

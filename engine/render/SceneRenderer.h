@@ -156,6 +156,7 @@ private:
     void BeginTarget(const Camera& camera, const Viewport& viewport);
     void DrawOpaque(const Camera& camera, const Matrix4x4& viewProjection, const ShadowVolume& shadow);
     void AddOutlineQuad(const DrawItem& item);
+    bool RenderOutlineMask(const Matrix4x4& viewProjection, const Viewport& viewport);
     void DrawOutlines(const Matrix4x4& viewProjection, const Viewport& viewport);
     void DrawOutlineMask(const Matrix4x4& viewProjection, const Viewport& viewport);
     void MarkOutlinedSilhouettes(const Matrix4x4& viewProjection);

@@ -148,18 +148,31 @@ uniform int u_id;
 uniform float u_width;
 uniform vec4 u_color;
 out vec4 o_color;
+
+float Nearer(ivec2 p, ivec2 offset, ivec2 size, float nearest2) {
+    ivec2 q = p + offset;
+    float d2 = float(offset.x * offset.x + offset.y * offset.y);
+    if (d2 >= nearest2 || any(lessThan(q, ivec2(0))) || any(greaterThanEqual(q, size))) return nearest2;
+    return int(texelFetch(u_mask, q, 0).r * 255.0 + 0.5) == u_id ? d2 : nearest2;
+}
+
 void main() {
     ivec2 size = ivec2(u_viewportSize);
     ivec2 p = ivec2(gl_FragCoord.xy - u_origin);
     int reach = int(ceil(u_width + 1.0));
     float nearest2 = float((reach + 1) * (reach + 1));
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            float d2 = float(dx * dx + dy * dy);
-            ivec2 q = p + ivec2(dx, dy);
-            if (d2 >= nearest2 || any(lessThan(q, ivec2(0))) || any(greaterThanEqual(q, size))) continue;
-            if (int(texelFetch(u_mask, q, 0).r * 255.0 + 0.5) == u_id) nearest2 = d2;
+    // Square rings outward: a texel of ring r+1 is at least r+1 away, so once one that near
+    // is found the search ends. Inside the silhouette and on the line that is soon.
+    for (int r = 0; r <= reach; ++r) {
+        for (int i = -r; i <= r; ++i) {
+            nearest2 = Nearer(p, ivec2(i, -r), size, nearest2);
+            nearest2 = Nearer(p, ivec2(i, r), size, nearest2);
         }
+        for (int i = 1 - r; i < r; ++i) {
+            nearest2 = Nearer(p, ivec2(-r, i), size, nearest2);
+            nearest2 = Nearer(p, ivec2(r, i), size, nearest2);
+        }
+        if (nearest2 <= float((r + 1) * (r + 1))) break;
     }
     // Texel centres lie half a pixel inside the silhouette's edge on average: measured from
     // them, half coverage falls at the requested width from the edge itself.
