@@ -116,20 +116,10 @@ void SceneRenderer::Render() {
     outlinesDrawn_ = false;
     for (Camera* camera : cameras_) RenderCamera(*camera);
     RestoreState();
-    ReleaseIdleShadowMap();
-    ReleaseIdleOutlineMask();
+    if (shadowIdle_.Count(shadowsDrawn_) == SHADOW_IDLE_FRAMES) shadowMap_.Release();
+    if (outlineIdle_.Count(outlinesDrawn_) == OUTLINE_IDLE_FRAMES) outlineMask_.Release();
     if (++frames_ % SWEEP_INTERVAL == 0) meshes_.Sweep(MESH_IDLE_FRAMES);
     timings_.totalSeconds = Seconds(start, Clock::now());
-}
-
-void SceneRenderer::ReleaseIdleShadowMap() {
-    framesWithoutShadows_ = shadowsDrawn_ ? 0 : framesWithoutShadows_ + 1;
-    if (framesWithoutShadows_ == SHADOW_IDLE_FRAMES) shadowMap_.Release();
-}
-
-void SceneRenderer::ReleaseIdleOutlineMask() {
-    framesWithoutOutlines_ = outlinesDrawn_ ? 0 : framesWithoutOutlines_ + 1;
-    if (framesWithoutOutlines_ == OUTLINE_IDLE_FRAMES) outlineMask_.Release();
 }
 
 // ---- Gathering -------------------------------------------------------------------------

@@ -166,8 +166,6 @@ private:
     void DrawGroup(const MeshGroup& group, std::size_t start, int count);
     void ClearScreen();
     void RestoreState();
-    void ReleaseIdleShadowMap();
-    void ReleaseIdleOutlineMask();
 
     GraphicsDevice& device_;
     RenderSettings settings_;
@@ -178,10 +176,15 @@ private:
     ParticleBatch particleBatch_;
     StreamBuffer instanceBuffer_{GpuUse::InstanceBuffer};
     std::int64_t frames_ = 0;
+    // Frames in a row something went unused, for freeing what has been idle long enough.
+    struct IdleFrames {
+        int frames = 0;
+        int Count(bool used) { return frames = used ? 0 : frames + 1; }
+    };
     bool shadowsDrawn_ = false;
-    int framesWithoutShadows_ = 0;
+    IdleFrames shadowIdle_;
     bool outlinesDrawn_ = false;
-    int framesWithoutOutlines_ = 0;
+    IdleFrames outlineIdle_;
     Timings timings_;
 
     std::unordered_map<std::type_index, ComponentRole> roles_;
