@@ -27,6 +27,8 @@ bool OutlineMask::Ensure(int width, int height) {
     // do not remake it every frame.
     width = std::max(width, width_);
     height = std::max(height, height_);
+    // A size the driver refused is not tried (and logged) again every frame.
+    if (width == refusedWidth_ && height == refusedHeight_) return false;
     Release();
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -42,6 +44,8 @@ bool OutlineMask::Ensure(int width, int height) {
         Log::Error("Outline mask of " + std::to_string(width) + "x" + std::to_string(height) +
                    " is not supported; outlines are off");
         Release();
+        refusedWidth_ = width;
+        refusedHeight_ = height;
         return false;
     }
     glGenVertexArrays(1, &quadVertexArray_);

@@ -42,6 +42,8 @@ private:
     GLuint quadVertexArray_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int refusedWidth_ = 0;
+    int refusedHeight_ = 0;
     GpuAllocation bytes_{GpuUse::OutlineMask};
 };
 
